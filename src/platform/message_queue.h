@@ -1,0 +1,49 @@
+// Work that waits for the user-interface thread. Private to the platform layer.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/descriptor.h"
+
+namespace kuv::platform {
+
+struct Worker;
+
+class MessageQueue {
+ public:
+  using Task = std::function<void()>;
+
+  static MessageQueue& Get();
+
+  // From a worker thread: waits until the task has run. When the worker is stopped first it waits no longer,
+  // and a task that has not begun never runs.
+  void Send(Task task);
+
+  // From any thread. A worker that is far ahead of the user interface waits for room; nothing is dropped.
+  void Post(Task task);
+
+  // Runs the oldest sent task or, when there is none, the oldest posted one. False when both queues are empty.
+  bool ServeOne();
+
+  std::size_t Waiting() const;
+
+  // Rings whenever a task is queued.
+  const Doorbell& Bell() const { return bell_; }
+
+ private:
+  struct Sent {
+    Task task;
+    Worker* sender = nullptr;  // null once the sender no longer waits
+  };
+
+  std::deque<std::shared_ptr<Sent>> sent_;
+  std::deque<Task> posted_;
+  std::vector<Worker*> waitingForRoom_;
+  Doorbell bell_;
+};
+
+}  // namespace kuv::platform

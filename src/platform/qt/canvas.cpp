@@ -1,0 +1,194 @@
+// Fills, lines and copies go straight to the pixels: they must be exact, and there are thousands of them in a
+// map. Text, ellipses and pictures are left to Qt.
+#include "platform/canvas.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/observer.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/look.h"
+#include "platform/qt/surface.h"
+
+namespace kuv::platform {
+namespace {
+
+// Far outside any window, yet near enough for the product of two distances to fit 64 bits.
+constexpr int kFar = 1 << 29;
+
+// Narrower than this, digits can no longer be told apart.
+constexpr double kNarrowestText = 0.6;
+
+int Near(int coordinate) { return std::clamp(coordinate, -kFar, kFar); }
+
+QRect Ordered(const Rect& area) {
+  const auto [left, right] = std::minmax({Near(area.left), Near(area.right)});
+  const auto [top, bottom] = std::minmax({Near(area.top), Near(area.bottom)});
+  return ToQt(Rect{left, top, right, bottom});
+}
+
+QRgb* PixelAt(QImage& image, int x, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)) + x; }
+
+// Returns the part of the area that lies in the image.
+QRect FillPixels(QImage& image, const QRect& area, Color color) {
+  const QRect inside = area.isEmpty() ? QRect() : area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    std::fill_n(PixelAt(image, inside.left(), y), inside.width(), ToQtRgb(color));
+  return inside;
+}
+
+// Calls plot(along, across) for the pixels of a line that is longer along its first coordinate, as far as they
+// lie between `first` and `last` there. Both directions give the same pixels.
+template <typename Plot>
+void TraceLine(Point from, Point to, int first, int last, Plot plot) {
+  if (from.x > to.x) std::swap(from, to);
+  const std::int64_t run = std::max<std::int64_t>(std::int64_t{to.x} - from.x, 1);
+  const std::int64_t rise = std::int64_t{to.y} - from.y;
+  for (int x = std::max(from.x, first); x <= std::min(to.x, last); ++x) {
+    const std::int64_t climbed = (2 * std::abs(rise) * (x - from.x) + run) / (2 * run);
+    plot(x, static_cast<int>(from.y + (rise < 0 ? -climbed : climbed)));
+  }
+}
+
+QString WithoutTrailingBlanks(std::string_view text) { return ToQt(text.substr(0, text.find_last_not_of(' ') + 1)); }
+
+void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze, std::string_view text,
+              const Typeface& face) {
+  QPainter painter(&surface.Pixels());
+  painter.setClipRect(clip);
+  painter.setFont(face.font);
+  painter.setPen(Qt::black);
+  painter.translate(clip.left(), baseline);
+  if (squeeze < 1) painter.scale(squeeze, 1);
+  painter.drawText(0, 0, WithoutTrailingBlanks(text));
+  surface.Touch(clip & surface.Pixels().rect());
+  CurrentObserver().OnText(surface.Name(), FromQt(clip), text);
+}
+
+}  // namespace
+
+int TextWidth(std::string_view text, const Font& font) {
+  return TypefaceOf(font).metrics.horizontalAdvance(ToQt(text));
+}
+
+void Canvas::Fill(const Rect& area, const Brush& brush) const {
+  if (!surface_) return;
+  const QRect filled = FillPixels(surface_->Pixels(), Ordered(area), brush.color);
+  surface_->Touch(filled);
+  CurrentObserver().OnFill(surface_->Name(), FromQt(filled), brush.color);
+}
+
+void Canvas::Rectangle(const Rect& area, const Pen& outline, const Brush& inside) const {
+  if (!surface_) return;
+  const QRect whole = Ordered(area);
+  const int edge = outline.width;
+  surface_->Touch(FillPixels(surface_->Pixels(), whole, outline.color));
+  if (inside.color != outline.color)
+    FillPixels(surface_->Pixels(), whole.adjusted(edge, edge, -edge, -edge), inside.color);
+}
+
+void Canvas::Ellipse(const Rect& bounds, const Pen& outline, const Brush& inside) const {
+  const QRect whole = Ordered(bounds);
+  if (!surface_ || whole.isEmpty() || !whole.intersects(surface_->Pixels().rect())) return;
+  QPainter painter(&surface_->Pixels());
+  painter.setPen(QColor(ToQtRgb(outline.color)));
+  painter.setBrush(QColor(ToQtRgb(inside.color)));
+  painter.drawEllipse(whole.adjusted(0, 0, -1, -1));
+  surface_->Touch(whole & surface_->Pixels().rect());
+}
+
+void Canvas::Line(Point from, Point to, const Pen& pen) const {
+  if (!surface_) return;
+  from = {Near(from.x), Near(from.y)};
+  to = {Near(to.x), Near(to.y)};
+  QImage& image = surface_->Pixels();
+  const int width = std::max(pen.width, 1);
+  QRect drawn;
+  const auto stamp = [&](int x, int y) {
+    if (Point{x, y} != to || from == to)
+      drawn |= FillPixels(image, {x - width / 2, y - width / 2, width, width}, pen.color);
+  };
+  if (std::abs(to.x - from.x) >= std::abs(to.y - from.y)) {
+    TraceLine(from, to, -width, image.width() + width, stamp);
+  } else {
+    TraceLine({from.y, from.x}, {to.y, to.x}, -width, image.height() + width, [&](int y, int x) { stamp(x, y); });
+  }
+  surface_->Touch(drawn);
+}
+
+void Canvas::Polyline(std::span<const Point> points, const Pen& pen) const {
+  for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], pen);
+}
+
+void Canvas::SetPixel(Point at, Color color) const { Line(at, at, {color}); }
+
+Color Canvas::Pixel(Point at) const {
+  if (!surface_ || !surface_->Pixels().valid(at.x, at.y)) return kBlack;
+  return SwapRedAndBlue(surface_->Pixels().pixel(at.x, at.y));
+}
+
+void Canvas::Text(Point at, std::string_view text, const Font& font) const {
+  if (!surface_) return;
+  const Typeface& face = TypefaceOf(font);
+  const QRect cell(Near(at.x), Near(at.y), TextWidth(text, font) + 1, face.metrics.height());
+  DrawText(*surface_, cell, cell.top() + face.metrics.ascent(), 1, text, face);
+}
+
+void Canvas::TextIn(const Rect& field, std::string_view text, const Font& font) const {
+  const QRect clip = Ordered(field);
+  if (!surface_ || clip.isEmpty()) return;
+  const Typeface& face = TypefaceOf(font);
+  const int highest = face.metrics.capHeight();
+  const int baseline = std::max(std::min(face.metrics.ascent(), clip.height() - face.inkDescent), highest);
+  const int width = std::max(face.metrics.horizontalAdvance(WithoutTrailingBlanks(text)), 1);
+  const double squeeze = std::max(static_cast<double>(clip.width()) / width, kNarrowestText);
+  DrawText(*surface_, clip, clip.top() + baseline, squeeze, text, face);
+}
+
+void Canvas::Picture(const Rect& area, std::string_view svg) const {
+  if (!surface_ || svg.empty()) return;
+  QSvgRenderer picture(QByteArray(svg.data(), std::ssize(svg)));
+  const QRect place = Ordered(area);
+  QPainter painter(&surface_->Pixels());
+  picture.render(&painter, QRect(place.topLeft(), picture.defaultSize().scaled(place.size(), Qt::KeepAspectRatio)));
+  surface_->Touch(place & surface_->Pixels().rect());
+}
+
+void Canvas::Copy(const Rect& source, Point destination) const {
+  if (!surface_) return;
+  QImage& image = surface_->Pixels();
+  const QRect from = Ordered(source);
+  const QPoint shift = QPoint(Near(destination.x), Near(destination.y)) - from.topLeft();
+  if (from.isEmpty() || !from.intersects(image.rect())) return;
+  const QRect to = (from & image.rect()).translated(shift) & image.rect();
+  for (int row = 0; row < to.height(); ++row) {
+    const int y = shift.y() > 0 ? to.bottom() - row : to.top() + row;
+    std::memmove(PixelAt(image, to.left(), y), PixelAt(image, to.left() - shift.x(), y - shift.y()),
+                 static_cast<std::size_t>(to.width()) * sizeof(QRgb));
+  }
+  surface_->Touch(to);
+}
+
+Bitmap Canvas::Grab(const Rect& area) const {
+  const QRect wanted = Ordered(area);
+  if (!surface_ || wanted.isEmpty()) return {};
+  const QImage copy = surface_->Pixels().copy(wanted);
+  const auto* pixels = reinterpret_cast<const QRgb*>(copy.constBits());
+  return {{copy.width(), copy.height()}, {pixels, pixels + std::ptrdiff_t{copy.width()} * copy.height()}};
+}
+
+void Canvas::Paste(const Bitmap& bitmap, Point at) const {
+  if (!surface_ || bitmap.pixels.empty()) return;
+  QImage& image = surface_->Pixels();
+  const QRect place(Near(at.x), Near(at.y), bitmap.size.width, bitmap.size.height);
+  const QRect to = place & image.rect();
+  for (int y = to.top(); y <= to.bottom(); ++y) {
+    const std::ptrdiff_t offset = std::ptrdiff_t{y - place.top()} * place.width() + to.left() - place.left();
+    std::copy_n(bitmap.pixels.begin() + offset, to.width(), PixelAt(image, to.left(), y));
+  }
+  surface_->Touch(to);
+}
+
+}  // namespace kuv::platform

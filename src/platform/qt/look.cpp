@@ -1,0 +1,138 @@
+#include "platform/qt/look.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/device.h"
+#include "platform/qt/convert.h"
+
+namespace kuv::platform {
+namespace {
+
+constexpr const char* kFamily = "Liberation Sans";
+constexpr double kCellPerEm = 1.117;  // of that family
+
+std::map<std::pair<int, bool>, Typeface> gTypefaces;
+
+QFont MakeFont(int pixelSize, bool bold) {
+  QFont font(kFamily);
+  font.setPixelSize(std::max(pixelSize, 1));
+  font.setBold(bold);
+  font.setKerning(false);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}
+
+// Fusion, with parts that grow with the screen and a highlight that can be seen in sunlight.
+class FieldStyle final : public QProxyStyle {
+ public:
+  FieldStyle() : QProxyStyle("Fusion") {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 11 * ScreenScale();
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 2 * ScreenScale();
+      case PM_ScrollBarExtent: return 14 * ScreenScale();
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    if (hint == SH_UnderlineShortcut) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); type == CT_MenuItem && item)
+      size.setHeight((item->menuItemType == QStyleOptionMenuItem::Separator ? 4 : 18) * ScreenScale());
+    if (type == CT_ItemViewItem) size.setHeight(std::max(size.height(), 18 * ScreenScale()));
+    return size;
+  }
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    const int arrow = 12 * ScreenScale();
+    if (control == CC_ComboBox && part == SC_ComboBoxArrow)
+      return option->rect.adjusted(option->rect.width() - arrow - 2, 0, -1, 0);
+    if (control == CC_ComboBox && part == SC_ComboBoxEditField) return option->rect.adjusted(2, 1, -arrow, -1);
+    return QProxyStyle::subControlRect(control, option, part, widget);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton || element == CE_CheckBox) Outline(*painter, widget);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox) Outline(*painter, widget);
+  }
+
+ private:
+  static void Outline(QPainter& painter, const QWidget* widget) {
+    if (widget == nullptr || !(widget->hasFocus() || widget->property(kHighlightProperty).toBool())) return;
+    const int width = ScreenScale() + 1;
+    const QRegion frame = QRegion(widget->rect()) - widget->rect().adjusted(width, width, -width, -width);
+    for (const QRect& side : frame) painter.fillRect(side, QColor(kAccent));
+  }
+};
+
+}  // namespace
+
+int ScreenScale() {
+  const Size screen = ThisDevice().screen;
+  return std::max(screen.width, screen.height) < 400 ? 1 : 2;
+}
+
+// The status panel's rows follow from this height. These are the largest that leave room for all of them.
+Font DefaultFont() { return {.height = ScreenScale() == 1 ? 14 : 30}; }
+
+void ApplyLook() {
+  QApplication::setStyle(std::make_unique<FieldStyle>().release());
+  QPalette palette(QColor(236, 236, 236), QColor(ToQtRgb(kLightGrey)));
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Highlight, QColor(kAccent));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+  QApplication::setPalette(palette);
+  QApplication::setFont(MakeFont(12 * ScreenScale(), false));
+}
+
+const Typeface& TypefaceOf(const Font& font) {
+  const std::pair key(font.height, font.bold);
+  if (const auto known = gTypefaces.find(key); known != gTypefaces.end()) return known->second;
+  const QFont made = MakeFont(static_cast<int>(font.height / kCellPerEm), font.bold);
+  const QFontMetrics metrics(made);
+  return gTypefaces.emplace(key, Typeface{made, metrics, metrics.tightBoundingRect("g").bottom() + 1}).first->second;
+}
+
+void ForgetTypefaces() { gTypefaces.clear(); }
+
+QFont FitFont(QFont font, const QString& text, int width) {
+  constexpr int kNarrowest = 75;
+  constexpr int kStretchStep = 5;
+  const int smallest = font.pixelSize() * 2 / 3;
+  const auto fits = [&] { return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() <= width; };
+  for (int stretch = 100 - kStretchStep; stretch >= kNarrowest && !fits(); stretch -= kStretchStep)
+    font.setStretch(stretch);
+  while (font.pixelSize() > smallest && !fits()) font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+}  // namespace kuv::platform

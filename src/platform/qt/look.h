@@ -1,0 +1,35 @@
+// Fonts and the widget style: the same on every host, and sized for the device's screen.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include "platform/geometry.h"
+
+namespace kuv::platform {
+
+// 1 on a screen whose longer side is below 400 pixels, else 2.
+int ScreenScale();
+
+void ApplyLook();
+
+struct Typeface {
+  QFont font;
+  QFontMetrics metrics;
+  int inkDescent;  // how far a 'g' reaches below the baseline
+};
+
+const Typeface& TypefaceOf(const Font& font);
+void ForgetTypefaces();
+
+// The font narrowed, and if need be made smaller, until the text is no wider than `width`.
+QFont FitFont(QFont font, const QString& text, int width);
+
+// Set on a button, check box or radio button that is to be drawn with the highlight.
+inline constexpr const char* kHighlightProperty = "highlight";
+
+inline constexpr QRgb kAccent = 0xFF14406E;
+
+}  // namespace kuv::platform

@@ -1,0 +1,112 @@
+#include "platform/qt/message_loop.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/message_queue.h"
+#include "platform/qt/screen.h"
+#include "platform/qt/surface.h"
+
+namespace kuv::platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kRefreshPeriod(16);
+
+struct Timer {
+  Window window;
+  int id = 0;
+  int periodMs = 0;
+  Tick lastTick = 0;
+
+  int DueInMs() const { return periodMs - std::max(TicksSince(lastTick), 0); }
+};
+
+std::vector<Timer> gTimers;
+SteadyClock::time_point gNextRefresh;
+
+bool AnySurface(bool (Surface::*test)() const) {
+  return std::ranges::any_of(Surface::All(), [test](const auto& surface) { return (*surface.*test)(); });
+}
+
+// Only what is queued now: a flood of readings must not keep the Pause key waiting.
+void ServeQueue(const std::function<bool()>& finished) {
+  MessageQueue& queue = MessageQueue::Get();
+  for (std::size_t left = queue.Waiting(); left > 0 && !finished(); --left) queue.ServeOne();
+}
+
+void PaintInvalidWindows() {
+  if (!AnySurface(&Surface::NeedsPaint)) return;
+  for (const auto& surface : std::vector(Surface::All()))
+    if (surface->NeedsPaint()) surface->Paint();
+}
+
+// A timer keeps its rhythm, but ticks that it has missed altogether are not made up for.
+void FireDueTimer() {
+  const auto timer = std::ranges::find_if(gTimers, [](const Timer& each) { return each.DueInMs() <= 0; });
+  if (timer == gTimers.end()) return;
+  const bool behind = timer->DueInMs() <= -timer->periodMs;
+  timer->lastTick = behind ? TickCount() : timer->lastTick + static_cast<Tick>(timer->periodMs);
+  Window(timer->window).Send({kTimer, timer->id});
+}
+
+void RefreshDisplay() {
+  if (SteadyClock::now() < gNextRefresh || !AnySurface(&Surface::IsTouched)) return;
+  for (const auto& surface : Surface::All()) surface->Present();
+  gNextRefresh = SteadyClock::now() + kRefreshPeriod;
+}
+
+// Nothing when only a message or input can bring new work.
+std::optional<int> MillisecondsToSleep() {
+  if (MessageQueue::Get().Waiting() > 0 || Screen::Get().HasInput() || AnySurface(&Surface::NeedsPaint)) return 0;
+  std::optional<int> sleep;
+  const auto wakeIn = [&sleep](int milliseconds) { sleep = std::min(sleep.value_or(milliseconds), milliseconds); };
+  for (const Timer& timer : gTimers) wakeIn(timer.DueInMs());
+  if (AnySurface(&Surface::IsTouched))
+    wakeIn(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(gNextRefresh - SteadyClock::now()).count()));
+  return sleep;
+}
+
+void WaitForWork(QTimer& alarm) {
+  const std::optional<int> sleep = MillisecondsToSleep();
+  if (sleep && *sleep <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  if (sleep) alarm.start(*sleep);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  alarm.stop();
+}
+
+}  // namespace
+
+void ServeMessagesUntil(const std::function<bool()>& finished) {
+  QTimer alarm;
+  alarm.setTimerType(Qt::PreciseTimer);
+  Screen::Get().Appear();
+  while (!finished()) {
+    ServeQueue(finished);
+    if (!finished()) Screen::Get().DeliverOneInput();
+    if (!finished()) PaintInvalidWindows();
+    if (!finished()) FireDueTimer();
+    if (finished()) break;
+    RefreshDisplay();
+    WaitForWork(alarm);
+  }
+}
+
+void StartTimer(const Window& window, int id, int periodMs) {
+  StopTimer(window, id);
+  gTimers.push_back({window, id, std::max(periodMs, 1), TickCount()});
+}
+
+void StopTimer(const Window& window, int id) {
+  std::erase_if(gTimers, [&](const Timer& timer) { return timer.id == id && timer.window.Lock() == window.Lock(); });
+}
+
+}  // namespace kuv::platform

@@ -1,0 +1,150 @@
+#include "platform/qt/surface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/canvas.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/screen.h"
+
+namespace kuv::platform {
+namespace {
+
+// A reading touches about a dozen fields. Beyond that, one rectangle around them all is cheaper to keep.
+constexpr std::size_t kMostTouchedRects = 24;
+
+std::shared_ptr<Surface> SurfaceOf(const QObject* widget) {
+  for (const auto& surface : Surface::All())
+    if (&surface->Widget() == widget) return surface;
+  return nullptr;
+}
+
+// Qt keeps a widget's children in stacking order, the topmost last.
+std::shared_ptr<Surface> TopmostChild(const QWidget& parent, bool mustFillParent) {
+  for (auto child = parent.children().rbegin(); child != parent.children().rend(); ++child) {
+    std::shared_ptr<Surface> surface = SurfaceOf(*child);
+    if (surface && surface->IsShown() && (!mustFillParent || surface->Widget().geometry().contains(parent.rect())))
+      return surface;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class Surface::View final : public QWidget {
+ public:
+  View(const Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+    setObjectName(ToQt(surface.Name()));
+    setProperty("border", surface.border_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+  }
+
+ private:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    const QRect client = surface_.pixels_.rect().translated(surface_.border_, surface_.border_);
+    for (const QRect& frame : event->region() - client) painter.fillRect(frame, Qt::black);
+    for (const QRect& area : event->region() & client)
+      painter.drawImage(area.topLeft(), surface_.pixels_, area.translated(-client.topLeft()));
+  }
+
+  const Surface& surface_;
+};
+
+Surface::Surface(WindowClass windowClass, Surface* parent, bool border)
+    : class_(std::move(windowClass)),
+      parent_(parent),
+      border_(border ? 1 : 0),
+      widget_(std::make_unique<View>(*this, parent != nullptr ? &parent->Widget() : &Screen::Get().Desktop())) {}
+
+Surface::~Surface() = default;
+
+std::vector<std::shared_ptr<Surface>>& Surface::All() {
+  static std::vector<std::shared_ptr<Surface>> surfaces;
+  return surfaces;
+}
+
+std::shared_ptr<Surface> Surface::Front() {
+  std::shared_ptr<Surface> front = TopmostChild(Screen::Get().Desktop(), false);
+  while (front) {
+    std::shared_ptr<Surface> cover = TopmostChild(front->Widget(), true);
+    if (!cover) break;
+    front = std::move(cover);
+  }
+  return front;
+}
+
+bool Surface::IsShown() const { return !destroyed_ && widget_->isVisibleTo(&Screen::Get().Desktop()); }
+
+bool Surface::LiesWithin(const Surface& ancestor) const {
+  return this == &ancestor || (parent_ != nullptr && parent_->LiesWithin(ancestor));
+}
+
+void Surface::Deliver(const Message& message) {
+  const std::shared_ptr<Surface> self = shared_from_this();  // the handler may destroy the window
+  if (!destroyed_) class_.proc(Window(self), message);
+}
+
+void Surface::Place(const QRect& place) {
+  widget_->setGeometry(place);
+  const QSize client = (place.size() - QSize(2 * border_, 2 * border_)).expandedTo({1, 1});
+  if (client == pixels_.size()) return;
+  pixels_ = QImage(client, QImage::Format_RGB32);
+  pixels_.fill(ToQtRgb(class_.background));
+  touched_.clear();
+  Invalidate();
+}
+
+void Surface::Show() {
+  widget_->raise();
+  if (!widget_->isHidden()) return;
+  widget_->show();
+  for (const auto& surface : All())
+    if (surface->LiesWithin(*this)) surface->Invalidate();
+}
+
+void Surface::Hide() {
+  if (widget_->isHidden()) return;
+  widget_->hide();
+  for (const auto& surface : All()) {
+    const bool beneath = surface->parent_ == parent_ && surface->widget_->geometry().intersects(widget_->geometry());
+    if (beneath || surface.get() == parent_) surface->Invalidate();
+  }
+}
+
+void Surface::Destroy() {
+  if (destroyed_) return;
+  Hide();
+  Deliver({kDestroy});
+  destroyed_ = true;
+  for (const auto& surface : std::vector(All()))
+    if (surface->parent_ == this) surface->Destroy();
+  // A handler further up the stack may keep this window alive after its parent has gone.
+  widget_->setParent(nullptr);
+  parent_ = nullptr;
+  std::erase(All(), shared_from_this());
+}
+
+void Surface::Paint() {
+  invalid_ = false;
+  Canvas(Window(shared_from_this())).Fill(FromQt(pixels_.rect()), {class_.background});
+  Deliver({kPaint});
+}
+
+void Surface::Touch(const QRect& area) {
+  if (area.isEmpty() || std::ranges::any_of(touched_, [&](const QRect& known) { return known.contains(area); })) return;
+  touched_.push_back(area);
+  if (touched_.size() <= kMostTouchedRects) return;
+  QRect all;
+  for (const QRect& known : touched_) all |= known;
+  touched_ = {all};
+}
+
+void Surface::Present() {
+  for (const QRect& area : touched_) widget_->update(area.translated(border_, border_));
+  touched_.clear();
+}
+
+}  // namespace kuv::platform

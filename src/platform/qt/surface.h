@@ -1,0 +1,69 @@
+// The inside of a Window: its pixels, and the widget that shows them.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace kuv::platform {
+
+struct WindowClass {
+  std::string name;
+  Color background = kWhite;
+  WindowProc proc = nullptr;
+};
+
+class Surface final : public std::enable_shared_from_this<Surface> {
+ public:
+  Surface(WindowClass windowClass, Surface* parent, bool border);
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  ~Surface();
+
+  // Every window that exists, parents before their children. This list owns them.
+  static std::vector<std::shared_ptr<Surface>>& All();
+
+  // The window that gets the keys; null when none is shown.
+  static std::shared_ptr<Surface> Front();
+
+  const std::string& Name() const { return class_.name; }
+  Surface* Parent() const { return parent_; }
+  QWidget& Widget() const { return *widget_; }
+  QImage& Pixels() { return pixels_; }
+  bool IsShown() const;
+
+  void Deliver(const Message& message);
+  void Place(const QRect& place);
+  void Show();
+  void Hide();
+  void Destroy();
+
+  void Invalidate() { invalid_ = true; }
+  bool NeedsPaint() const { return invalid_ && IsShown(); }
+  void Paint();
+
+  // Notes pixels that the display has yet to get, and hands all such to Qt.
+  void Touch(const QRect& area);
+  bool IsTouched() const { return !touched_.empty(); }
+  void Present();
+
+ private:
+  class View;
+
+  bool LiesWithin(const Surface& ancestor) const;
+
+  const WindowClass class_;
+  Surface* parent_;
+  const int border_;
+  std::unique_ptr<QWidget> widget_;
+  QImage pixels_;
+  std::vector<QRect> touched_;
+  bool invalid_ = true;
+  bool destroyed_ = false;
+};
+
+}  // namespace kuv::platform
