@@ -1,0 +1,28 @@
+// The configuration file: a version line, then one setting per line. It holds the calibration, so it is only
+// ever replaced whole.
+#pragma once
+
+#include <string>
+
+#include "core/text_file.h"
+
+namespace kuv {
+
+enum class ConfigAccess { LOAD, SAVE, DELETE };
+
+// Loading writes the file anew when it is missing or of another version, and derives the dependent settings
+// in any case. A failed save leaves the old file, and the settings in memory stay in force.
+void AccessConfigFile(ConfigAccess mode);
+
+// A value that fails its check sets `corrupt` and ends the reading. A value without a check that the program
+// could not work with is passed over, so that the default stays.
+void ReadConfigValues(TextFileReader& lines);
+std::string WriteConfigValues();
+
+// Whether a range with these ends would pass its check when it is read back, rounded as the file rounds it.
+bool IsSavableRange(float bottom, float top);
+
+// Tells the operator, deletes the file and ends the program.
+[[noreturn]] void ResetCorruptConfig();
+
+}  // namespace kuv

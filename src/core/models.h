@@ -1,0 +1,27 @@
+// The names and numbers that differ by instrument model, one row each.
+#pragma once
+
+#include <string_view>
+
+#include "core/build_options.h"
+
+namespace kuv {
+
+struct Model {
+  InstrumentType type;
+  std::string_view version;      // empty for a model that has none
+  std::string_view configFile;   // empty: the settings are the defaults at every start
+  std::string_view pictureCode;  // empty: no picture on the start screen
+  std::string_view magic;        // the first nine bytes of a survey data file
+  std::string_view dataFolder;
+  std::string_view extension;
+  std::string_view filterName;  // as in "KUVQZ Files (*.QZW)"
+  int baud;                     // 0 when the model fixes none
+};
+
+// The row of this build, with the names of its edition or variant.
+Model ThisModel();
+
+inline std::string_view ProgramVersion() { return ThisModel().version; }
+
+}  // namespace kuv

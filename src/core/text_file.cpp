@@ -1,0 +1,32 @@
+#include "core/text_file.h"
+
+#include "core/text.h"
+
+namespace kuv {
+
+bool TextFileReader::ReadBlock() {
+  constexpr std::size_t kBlockSize = 1 << 16;
+  block_.resize(kBlockSize);
+  unread_ = {block_.data(), file_.ReadAt(offset_, block_)};
+  offset_ += std::ssize(unread_);
+  return !unread_.empty();
+}
+
+std::string_view TextFileReader::ReadTextLine() {
+  // Room for a CR, and for one more character to show that the line is too long.
+  constexpr std::size_t kKept = kLongestLine + 2;
+  line_.clear();
+  bool ended = false;
+  while (!ended && (!unread_.empty() || ReadBlock())) {
+    const std::string_view part = unread_.substr(0, unread_.find('\n'));
+    ended = part.size() < unread_.size();
+    line_ += part.substr(0, kKept - line_.size());
+    unread_ = Slice(unread_, part.size() + 1);
+  }
+  if (!ended && lastLine_ == LastLine::NEEDS_LINE_FEED) line_.clear();
+  if (line_.ends_with('\r')) line_.pop_back();
+  cut_ = line_.size() > kLongestLine;
+  return Slice(line_, 0, kLongestLine);
+}
+
+}  // namespace kuv
