@@ -1,0 +1,32 @@
+#include "datafile/record_reader.h"
+
+#include <algorithm>
+
+namespace kuv {
+
+RecordReader::RecordReader(const platform::File& file, int recordLength, Direction direction)
+    : file_(file), length_(recordLength), direction_(direction), end_(file.Size() / length_ * length_) {}
+
+bool RecordReader::ReadBlock() {
+  constexpr std::int64_t kRecordsPerBlock = 1024;
+  const std::int64_t size = std::min(end_ - begin_, kRecordsPerBlock * length_);
+  block_.resize(size);
+  if (size == 0 || file_.ReadAt(direction_ == FORWARDS ? begin_ : end_ - size, block_) != block_.size()) return false;
+  if (direction_ == FORWARDS) {
+    begin_ += size;
+  } else {
+    end_ -= size;
+  }
+  unread_ = block_;
+  return true;
+}
+
+std::optional<std::string_view> RecordReader::Next() {
+  if (unread_.empty() && !ReadBlock()) return std::nullopt;
+  const std::size_t rest = unread_.size() - length_;
+  const std::string_view record = unread_.substr(direction_ == FORWARDS ? 0 : rest, length_);
+  unread_ = unread_.substr(direction_ == FORWARDS ? length_ : 0, rest);
+  return record;
+}
+
+}  // namespace kuv
