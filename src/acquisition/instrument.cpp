@@ -1,0 +1,150 @@
+#include "acquisition/instrument.h"
+
+#include <algorithm>
+
+#include "acquisition/hand_over.h"
+#include "acquisition/handshake.h"
+#include "acquisition/module.h"
+#include "acquisition/ports.h"
+#include "acquisition/qzvq7/module.h"
+#include "core/services.h"
+#include "core/windows.h"
+#include "platform/dialog.h"
+
+namespace kuv {
+namespace {
+
+using enum InstrumentType;
+
+struct Instrument {
+  InstrumentType type;
+  std::string_view portName;  // as in "Cannot open VKQZ port"; a model without one fails silently
+  InstrumentModule (*module)();
+};
+
+constexpr Instrument kInstruments[] = {
+    {QZVQ7, "VKQZ-VQ7", QzVq7Module},
+};
+
+const Instrument& ThisInstrument() {
+  return *std::ranges::find(kInstruments, gBuildOptions.instrumentType, &Instrument::type);
+}
+
+InstrumentModule ThisModule() { return ThisInstrument().module(); }
+
+void CallIfAny(void (*step)()) {
+  if (step != nullptr) step();
+}
+
+bool IsSimulatedWjk() { return ModelIs(WJK) && gBuildOptions.wjkSimulator; }
+
+bool ConnectInstrument() {
+  if (!IsSimulatedWjk() && !OpenInstrumentPort()) {
+    const std::string name(ThisInstrument().portName);
+    if (!name.empty()) platform::ShowMessage("Cannot open " + name + " port", "Serial Port");
+    return false;
+  }
+  if (const auto checkLink = ThisModule().checkLink; checkLink == nullptr || checkLink()) return true;
+  platform::ShowMessage("Instrument OFF or Disconnected", "Connection");
+  return false;
+}
+
+// Each thread gets its own handle of the port, so an old one never finds itself reading a reopened port.
+void StartOn(const platform::SerialPort& port, platform::Thread& thread, ReaderThread routine,
+             platform::Thread::Begin begin = platform::Thread::Begin::RUNNING) {
+  if (routine != nullptr) thread.Start([routine, port] { routine(port); }, begin);
+}
+
+void StartReaders() {
+  gPorts.instrument.PurgeInput();
+  gWorkers.pollEvent.Reset();
+  gInstrumentLink.replyReceived = true;
+  StartOn(gPorts.instrument, gWorkers.readerThread, ThisModule().reader);
+  StartOn(gPorts.instrument, gWorkers.secondReaderThread, ThisModule().wheelReader, platform::Thread::Begin::SUSPENDED);
+}
+
+void StopReaders() {
+  gPorts.instrument.Close();
+  gWorkers.readerThread.Stop();
+  gWorkers.secondReaderThread.Stop();
+}
+
+bool ConnectMarker() {
+  if (!HasOwnMarkerPort()) return true;
+  if (!OpenExtMarkerPort()) {
+    platform::ShowMessage("Cannot open Ext.Marker port", "Serial Port");
+    return false;
+  }
+  StartOn(gPorts.marker, gWorkers.markerThread, ExtMarkerThread);
+  return true;
+}
+
+void ResetLink() {
+  InstrumentLink& link = gInstrumentLink;
+  link.frameCount = 0;
+  link.framesPerMessage = 1;
+  link.q5FrameCount = 0;
+  link.q5FramesPerMessage = 1;
+  link.jwxReadingWanted = true;
+  gLogging.lastReadingTick = platform::TickCount();
+  NoteFrameHeard(gLogging.lastReadingTick);
+}
+
+}  // namespace
+
+bool StartInstrument() {
+  constexpr int kSettleMs = 100;  // for an instrument that the port's opening has just woken
+  gInstrumentLink.markerLineStatus = 0;
+  if (!ConnectInstrument() || !ConnectMarker()) return false;
+  if (!IsConductivityMeter() && !IsQ5Variant()) DelayMs(kSettleMs);
+
+  const InstrumentModule module = ThisModule();
+  gLogging.instrumentPhase = module.firstPhase;
+  ResetLink();
+  CallIfAny(module.prepare);
+  StartReaders();
+  if (module.reader != nullptr && !IsSimulatedWjk()) SetLinkTimer(LinkTimerPeriod(false));
+  return true;
+}
+
+void StopInstrument() {
+  gAppWindows.logging.KillTimer(IDT_LOGGING);
+  gWorkers.wjkSimulatorRunning = false;
+  StopReaders();
+  gPorts.marker.Close();
+  gWorkers.markerThread.Stop();
+  gPorts.output.Close();
+  CallIfAny(ThisModule().dropAverage);
+  CallIfAny(ThisModule().abandon);
+}
+
+void ReconnectInstrument() {
+  constexpr int kClosedMs = 70;
+  StopReaders();
+  DelayMs(kClosedMs);
+  OpenInstrumentPort();
+  DelayMs(kClosedMs);
+  SendInstrumentCommand(gInstrumentLink.gainCode, kNormalMode);
+  StartReaders();
+}
+
+int LinkTimerPeriod(bool logging) {
+  if (IsConductivityMeter() || IsQ5Variant() || (IsJqFamily() && !gInstrumentLink.polled)) return gLinkTiming.silenceMs;
+  if (logging && gSettings.surveyMode == SurveyMode::AUTO) return gSettings.readingIntervalMs;
+  return ModelIs(DOVEL) ? gLinkTiming.dovelPeriodMs : gLinkTiming.pollPeriodMs;
+}
+
+void SetLinkTimer(int periodMs) {
+  gAppWindows.logging.SetTimer(IDT_LOGGING, periodMs);
+  gInstrumentLink.timerSlowed = false;
+}
+
+void RestartStations() {
+  gStation.started = false;
+  gStation.readingIndex = 0;
+  CallIfAny(ThisModule().dropAverage);
+}
+
+void RedrawLineProfile() { CallIfAny(ThisModule().replayLine); }
+
+}  // namespace kuv

@@ -1,0 +1,102 @@
+#include "acquisition/link_switch.h"
+
+#include "acquisition/handshake.h"
+#include "acquisition/instrument.h"
+#include "core/run_state.h"
+#include "core/windows.h"
+
+namespace kuv {
+namespace {
+
+constexpr int kWheelReadingsPerBeep = 5;
+
+void HandOverEvery(int frames) {
+  gInstrumentLink.framesPerMessage = frames;
+  gInstrumentLink.frameCount = 0;
+}
+
+void HandOverQ5Every(int frames) {
+  gPorts.instrument.PurgeInput();
+  gInstrumentLink.q5FrameCount = 0;
+  gInstrumentLink.q5FramesPerMessage = frames;
+}
+
+void RearmPoll() {
+  gInstrumentLink.replyReceived = true;
+  gLogging.lastReadingTick = platform::TickCount();
+}
+
+void RestartReader(platform::Thread& reader) {
+  reader.Suspend();
+  gPorts.instrument.Purge();
+  reader.Resume();
+}
+
+// The instrument sets the pace, and Auto mode takes every n-th frame.
+bool CountsFrames() { return IsConductivityMeter() || (IsJqFamily() && !gInstrumentLink.polled); }
+
+bool EnterWheelMode() {
+  gInstrumentLink.replyReceived = false;
+  gAppWindows.logging.KillTimer(IDT_LOGGING);
+  gWorkers.pollEvent.Reset();
+  gWorkers.readerThread.Suspend();
+  if (!SendInstrumentCommand(gInstrumentLink.gainCode, kWheelMode)) return false;
+  RestartReader(gWorkers.secondReaderThread);
+  return true;
+}
+
+bool LeaveWheelMode() {
+  gWorkers.secondReaderThread.Suspend();
+  if (!SendInstrumentCommand(gInstrumentLink.gainCode, kNormalMode)) return false;
+  RearmPoll();
+  gWorkers.readerThread.Resume();
+  SetLinkTimer(LinkTimerPeriod(false));
+  return true;
+}
+
+void PaceByTimer(bool logging) {
+  if (gBuildOptions.wjkSimulator) return;
+  SetLinkTimer(LinkTimerPeriod(logging));
+  if (!logging) return;
+  if (!ModelIs(InstrumentType::JQVQ7)) RestartReader(gWorkers.readerThread);
+  RearmPoll();
+  gInstrumentLink.jwxReadingWanted = false;
+}
+
+}  // namespace
+
+bool SwitchLinkToLogging() {
+  const SurveyMode mode = gSettings.surveyMode;
+  if (IsQ5Variant()) {
+    HandOverQ5Every(gSettings.q5Decimation);
+    return true;
+  }
+  HandOverEvery(mode == SurveyMode::AUTO && CountsFrames() ? gInstrumentLink.framesPerReading : 1);
+  if (mode == SurveyMode::WHEEL) gInstrumentLink.readingsPerSecond = kWheelReadingsPerBeep;
+  if (mode == SurveyMode::MANUAL) gInstrumentLink.readingsPerSecond = 1;
+  if (IsConductivityMeter()) {
+    gInstrumentLink.heardTick = platform::TickCount();
+    return true;
+  }
+  if (mode == SurveyMode::WHEEL) return EnterWheelMode();
+  if (mode == SurveyMode::MANUAL) RestartReader(gWorkers.readerThread);
+  if (mode == SurveyMode::AUTO && !CountsFrames()) PaceByTimer(true);
+  return true;
+}
+
+bool SwitchLinkToStandby() {
+  gLogging.readerMode = SurveyMode::AUTO;
+  gInstrumentLink.jwxReadingWanted = true;
+  HandOverEvery(1);
+  ResetQ5();
+  if (IsQ5Variant() || IsConductivityMeter()) return true;
+  if (gSettings.surveyMode == SurveyMode::WHEEL) return LeaveWheelMode();
+  if (gSettings.surveyMode == SurveyMode::AUTO && !CountsFrames()) PaceByTimer(false);
+  return true;
+}
+
+void ResetQ5() {
+  if (IsQ5Variant()) HandOverQ5Every(1);
+}
+
+}  // namespace kuv

@@ -1,0 +1,14 @@
+// What Go and Pause do to the instrument's side: the pace of the hand-overs, the timer, and wheel mode.
+#pragma once
+
+namespace kuv {
+
+// False when the instrument did not answer the command into or out of wheel mode. Both readers are then parked,
+// until a later switch succeeds.
+bool SwitchLinkToLogging();
+bool SwitchLinkToStandby();
+
+// Drops what a Q5 has sent while a command kept the operator busy. Does nothing for other models.
+void ResetQ5();
+
+}  // namespace kuv

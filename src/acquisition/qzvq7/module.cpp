@@ -1,0 +1,50 @@
+#include "acquisition/qzvq7/module.h"
+
+#include "acquisition/conductivity_replay.h"
+#include "acquisition/hand_over.h"
+#include "acquisition/ports.h"
+#include "acquisition/qzvq7/calibration.h"
+#include "acquisition/qzvq7/frame.h"
+#include "acquisition/qzvq7/handler.h"
+#include "core/feed_framer.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "datafile/records.h"
+
+namespace kuv {
+namespace {
+
+void QzVq7ReaderThread(const platform::SerialPort& port) {
+  InstrumentLink& link = gInstrumentLink;
+  const bool markerOnThisPort = MarkerComNumber() == InstrumentComNumber();
+  FeedFramer(port, QzVq7Framer(), [&](std::string frame) {
+    const Tick tick = platform::TickCount();
+    NoteFrameHeard(tick);
+    if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
+    if (markerOnThisPort) link.markerLineStatus = port.ModemStatus();
+    AddMarkerFlags(frame, link.markerLineStatus != 0, gTrigger.markerKeyDown);
+    SendFrame(UM_QZVQ7_READING, {std::move(frame), tick});
+  });
+}
+
+// Each calibration that the walk passes gives the factors of the readings before it.
+void ReplayQzVq7Line() {
+  QzVq7Factors factors = FactorsInForce();
+  ReplayConductivityLine([&factors](std::string_view record) { return DecodeQzVq7Record(record, factors).slots; },
+                         [&factors](std::string_view record) {
+                           const int index = record[1] - '1';
+                           if (index >= 0 && index < std::ssize(factors))
+                             factors[index] = ParseFloat(record.substr(kPreviousFactorAt));
+                         });
+}
+
+}  // namespace
+
+InstrumentModule QzVq7Module() {
+  return {.reader = QzVq7ReaderThread,
+          .replayLine = ReplayQzVq7Line,
+          .dropAverage = DropQzVq7Average,
+          .abandon = AbandonCalibration};
+}
+
+}  // namespace kuv
