@@ -1,0 +1,54 @@
+#include "logging/commands.h"
+
+#include "core/run_state.h"
+#include "core/windows.h"
+#include "logging/buttons.h"
+#include "logging/instrument_commands.h"
+#include "logging/keys.h"
+#include "logging/line_commands.h"
+#include "logging/menu.h"
+#include "logging/states.h"
+
+namespace kuv {
+namespace {
+
+Afterwards HideMenuCommand() { return Afterwards::RESTORE; }
+
+// Those that mean the same while monitoring and in stand-by.
+constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
+    {LOGCMD_EXIT, ExitCommand},
+    {LOGCMD_HIDE_MENU, HideMenuCommand},
+    {LOGCMD_CALIBRATE, CalibrateCommand},
+    {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
+};
+
+void Run(LogCommand command) {
+  const bool monitoring = gLogging.state == LOG_MONITOR;
+  switch (command) {
+    case LOGCMD_PRESS_FOCUSED: return Run(LogCommand{gLogWindows.focusButton});
+    case LOGCMD_FOCUS_NEXT: return MoveButtonFocus(1);
+    case LOGCMD_FOCUS_PREV: return MoveButtonFocus(-1);
+    case LOGCMD_MENU: return Run(ChooseFromMenu());
+    case LOGCMD_PRIMARY: return monitoring ? RunInFrame(FileCommand) : GoCommand();
+    case LOGCMD_SECONDARY:
+      return monitoring ? Run(IsJqFamily() ? LOGCMD_NULL : LOGCMD_SCALE_MAP) : RunInFrame(QuickLineCommand);
+    default:
+      for (const auto& [code, framed] : kCommands)
+        if (code == command && gLogging.loggingActive) RunInFrame(framed);
+  }
+}
+
+}  // namespace
+
+void LoggingOnCommand(const platform::Message& message) {
+  if (!gLogging.loggingActive) return;
+  const LogCommand command =
+      message.id == platform::kKeyDown ? CommandOfKey(message.code) : LogCommand{message.code - kFirstButtonId};
+  if (!IsLogging()) {
+    Run(command);
+  } else if (command == LOGCMD_PRIMARY) {
+    PauseCommand();
+  }
+}
+
+}  // namespace kuv

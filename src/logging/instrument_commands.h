@@ -1,0 +1,11 @@
+// The commands that act on the instrument.
+#pragma once
+
+#include "logging/command_frame.h"
+
+namespace kuv {
+
+Afterwards CalibrateCommand();
+Afterwards RemoveCalibrationCommand();
+
+}  // namespace kuv

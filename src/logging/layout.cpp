@@ -1,0 +1,133 @@
+#include "logging/layout.h"
+
+#include "core/defaults.h"
+#include "core/plot_setup.h"
+#include "core/screen_metrics.h"
+#include "core/status_panel.h"
+#include "core/windows.h"
+#include "logging/buttons.h"
+#include "logging/panel_layout.h"
+#include "plots/plot_windows.h"
+
+namespace kuv {
+namespace {
+
+using enum InstrumentType;
+using platform::RectAt;
+using platform::Window;
+
+void LayoutPortrait() {
+  ScreenMetrics& screen = gScreenMetrics;
+  LoggingLayout& layout = gLogLayout;
+  layout.speedBarTop = screen.curveTop + screen.curveHeight + ScaleY(10);
+  layout.buttonWidth = ScaleX(58) + (IsLargeScreen() ? 1 : 0);
+  screen.buttonHeight = ScaleY(17);
+  layout.buttonX = ScaleX(1);
+  screen.buttonTop = screen.clientHeight - screen.buttonHeight;
+  layout.pauseWidth = ScaleX(237);
+  layout.pauseHeight = screen.buttonHeight;
+  layout.barsX = screen.curveLeft - 2;
+  layout.barsY = layout.speedBarTop + screen.speedBarHeight + ScaleY(1);
+  screen.barsHeight = screen.clientHeight - ScaleY(1) - layout.barsY - screen.buttonHeight;
+  layout.rowHeight = screen.textHeight + screen.rowGap - ScaleDots(IsLargeScreen() ? 3 : 5);
+  layout.panelLeft = screen.curveLeft + screen.barsWidth + ScaleX(4);
+  layout.secondColumnLeft = ScaleX(140);
+}
+
+void LayoutLandscape() {
+  ScreenMetrics& screen = gScreenMetrics;
+  LoggingLayout& layout = gLogLayout;
+  layout.speedBarTop = screen.curveHeight + ScaleY(17);
+  layout.buttonWidth = ScaleX(60);
+  screen.buttonHeight = ScaleY(19);
+  layout.buttonX = screen.clientWidth - layout.buttonWidth - ScaleX(2);
+  screen.buttonTop = ScaleY(28);
+  layout.pauseWidth = layout.buttonWidth;
+  layout.pauseHeight = 3 * screen.buttonHeight + ScaleY(4);
+  layout.barsX = screen.curveWidth + ScaleX(6);
+  layout.barsY = ScaleY(28);
+  screen.barsHeight = ScaleY(80);
+  layout.rowHeight = screen.textHeight + screen.rowGap - ScaleDots(IsSmallScreen() ? 5 : 4.5);
+  layout.panelLeft = ScaleX(8) + screen.curveWidth;
+}
+
+// In portrait the line, station and GPS rows stand beside the value rows; in landscape, below them.
+void LayoutRows() {
+  LoggingLayout& layout = gLogLayout;
+  const int row = layout.rowHeight;
+  layout.headerRow1Top = ByOrientation(0, ScaleY(1));
+  layout.headerRow2Top = layout.headerRow1Top + row;
+  layout.fileRowTop = layout.barsY + gScreenMetrics.barsHeight + ScaleY(1);
+  layout.valueRow1Top =
+      ByOrientation(layout.speedBarTop + gScreenMetrics.speedBarHeight - ScaleY(1), layout.fileRowTop + row);
+  layout.valueRow2Top = layout.valueRow1Top + row;
+  layout.valueRow3Top = layout.valueRow2Top + row;
+  layout.valueRow4Top = layout.valueRow3Top + row;
+  layout.lineRowTop = ByOrientation(layout.valueRow1Top, layout.valueRow4Top + row + ScaleY(2));
+  layout.stationRowTop = layout.lineRowTop + row;
+  layout.gpsRow1Top = layout.stationRowTop + row + ByOrientation(0, ScaleY(2));
+  layout.gpsRow2Top = layout.gpsRow1Top + row;
+  layout.gpsRow3Top = layout.gpsRow2Top + row;
+  layout.gpsRow4Top = layout.gpsRow3Top + row;
+}
+
+// Design units.
+struct BarSlots {
+  int width;
+  std::array<int, kMostJwxSensors> left;
+};
+
+BarSlots BarSlotsOfModel() {
+  constexpr std::array<BarSlots, kMostJwxSensors> kBySensorCount = {{{25, {2}},
+                                                                     {12, {2, 16}},
+                                                                     {7, {2, 11, 20}},
+                                                                     {5, {2, 9, 16, 23}},
+                                                                     {4, {1, 7, 12, 18, 24}},
+                                                                     {3, {1, 6, 10, 15, 20, 25}}}};
+  if (ModelIs(QZVQ7)) return {2, {1, 4, 7, 10}};
+  if (IsConductivityMeter()) return {5, {1, 7}};
+  if (ModelIs(JQ) || IsQ5Variant()) return {10, {3, 17}};
+  if (IsKrvEdition()) return {8, {2, 12, 20}};
+  return kBySensorCount.at(gPlotSetup.channelCount - 1);
+}
+
+void CreatePlotWindows(const Window& parent) {
+  const ScreenMetrics& screen = gScreenMetrics;
+  const auto plot = [&parent](std::string_view className, const platform::Rect& place, bool visible) {
+    return Window::Create(className, parent, {.place = place, .visible = visible, .border = true});
+  };
+  const auto barPane = [&screen](int left, int width) {
+    return RectAt(left, gLogLayout.barsY, width, screen.barsHeight);
+  };
+  const int left = screen.curveLeft - 1;
+  const int pane = screen.barPaneWidth;
+  gLogWindows.curve = plot(kCurveClass, RectAt(left, screen.curveTop - 1, screen.curveWidth, screen.curveHeight), true);
+  gLogWindows.speedbar =
+      plot(kSpeedbarClass, RectAt(left, gLogLayout.speedBarTop, screen.curveWidth, screen.speedBarHeight), true);
+  gLogWindows.bars = plot(kBarsClass, barPane(gLogLayout.barsX, screen.barsWidth), !IsConductivityMeter());
+  gLogWindows.barQ = plot(kBarQClass, barPane(gLogLayout.barsX, pane), IsConductivityMeter());
+  gLogWindows.barI = plot(kBarIClass, barPane(gLogLayout.barsX + pane + ScaleX(2), pane), IsConductivityMeter());
+}
+
+}  // namespace
+
+void LoggingOnCreate(Window window) {
+  constexpr int kWideProfile = 333;
+  ByOrientation(LayoutPortrait, LayoutLandscape)();
+  gScreenMetrics.barPaneWidth = (gScreenMetrics.barsWidth - ScaleX(2)) / 2;
+  if (!IsSmallScreen()) gLogLayout.profileWidth = kWideProfile;
+  LayoutRows();
+  ByOrientation(LayoutLoggingFieldsCompact, LayoutLoggingFields)();
+  CreatePlotWindows(window);
+  CreateButtons(window);
+}
+
+void LayoutChannelFields() {
+  SetChannelCount();
+  const BarSlots slots = BarSlotsOfModel();
+  gLogLayout.barWidth = ScaleX(slots.width);
+  std::ranges::transform(slots.left, gLogLayout.barX.begin(), ScaleX);
+  if (ModelIs(JWX)) LayoutSensorRows();
+}
+
+}  // namespace kuv

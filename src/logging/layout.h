@@ -1,0 +1,13 @@
+// The geometry of the logging screen, which is fixed when its window is created.
+#pragma once
+
+#include "platform/window.h"
+
+namespace kuv {
+
+void LoggingOnCreate(platform::Window window);
+
+// At the start of a run: the channel count, the bar slots and the magnetometer's rows, which follow settings.
+void LayoutChannelFields();
+
+}  // namespace kuv

@@ -1,0 +1,47 @@
+#include "logging/logging_window.h"
+
+#include "acquisition/hand_over.h"
+#include "acquisition/qzvq7/handler.h"
+#include "core/run_state.h"
+#include "core/status_panel.h"
+#include "core/windows.h"
+#include "logging/commands.h"
+#include "logging/connection_watch.h"
+#include "logging/keys.h"
+#include "logging/layout.h"
+#include "logging/panel_paint.h"
+#include "logging/states.h"
+#include "plots/plot_windows.h"
+
+namespace kuv {
+namespace {
+
+using platform::Message;
+
+// Puts the frame that travelled with the message into the shared record, and runs the handler.
+template <void (*Handler)()>
+void WithFrame(const Message& message) {
+  if (!gLogging.loggingActive) return;
+  gInstrumentFrame = std::any_cast<InstrumentFrame>(message.payload);
+  // The reader may have waited long for this handler. That is no silence of the instrument's.
+  gInstrumentLink.heardTick = platform::TickCount();
+  Handler();
+  ShowBatteryWhenDue();
+}
+
+constexpr platform::Route kMessages[] = {
+    {platform::kCreate, LoggingOnCreate},         {platform::kPaint, LoggingOnPaint},
+    {platform::kTimer, LoggingOnTimer},           {platform::kCommand, LoggingOnCommand},
+    {platform::kKeyDown, LoggingOnCommand},       {platform::kKeyUp, LoggingOnKeyUp},
+    {UM_DATA_FILE_ERROR, LoggingOnDataFileError}, {UM_QZVQ7_READING, WithFrame<LoggingOnQzVq7Reading>},
+};
+
+void LoggingWndProc(platform::Window window, const Message& message) { Dispatch(kMessages, window, message); }
+
+}  // namespace
+
+bool RegisterLoggingClasses() {
+  return platform::RegisterWindowClass(kLoggingClass, platform::kLightGrey, LoggingWndProc) && RegisterPlotClasses();
+}
+
+}  // namespace kuv

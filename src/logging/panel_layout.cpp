@@ -1,0 +1,149 @@
+#include "logging/panel_layout.h"
+
+#include <algorithm>
+
+#include "core/screen_metrics.h"
+#include "core/status_panel.h"
+#include "platform/canvas.h"
+
+namespace kuv {
+namespace {
+
+using platform::Rect;
+
+int Widest(std::initializer_list<std::string_view> samples, const platform::Font& font = gDrawingKit.fontNormal) {
+  int widest = 0;
+  for (const std::string_view sample : samples) widest = std::max(widest, platform::TextWidth(sample, font));
+  return widest;
+}
+
+int Width(std::string_view sample) { return Widest({sample}); }
+int ModeLetterWidth() { return Widest({"M", "W", "A"}, gDrawingKit.fontBold); }
+int InstrumentBatteryWidth() { return Width("B:99.99V"); }
+
+Rect Between(int left, int right, int top) { return {left, top, right, top + gLogLayout.rowHeight}; }
+Rect From(int left, int width, int top) { return Between(left, left + width, top); }
+Rect ToEdge(int left, int top) { return Between(left, gScreenMetrics.clientWidth, top); }
+Rect AtEdge(int width, int top) { return ToEdge(gScreenMetrics.clientWidth - width, top); }
+
+void LayoutValueRows(int right) {
+  const LoggingLayout& layout = gLogLayout;
+  for (int row = 0; row < 4; ++row)
+    gStatusPanel.Value(row) =
+        Between(layout.panelLeft + ScaleX(12), right, layout.valueRow1Top + row * layout.rowHeight);
+  gStatusPanel.value4Label = From(layout.panelLeft, Widest({"4:", "T:"}), layout.valueRow4Top);
+}
+
+// From the line down to the coordinates. `dopMargin` and `dopGap` lie inside and behind the DOP field.
+void LayoutSurveyColumn(int left, int dopMargin, int dopGap) {
+  const LoggingLayout& layout = gLogLayout;
+  StatusPanel& panel = gStatusPanel;
+  panel.line = ToEdge(left + ScaleX(20), layout.lineRowTop);
+  panel.station = ToEdge(left + ScaleX(20), layout.stationRowTop);
+  panel.stationReading = From(left + Width("S") + ScaleX(1), Width("0") + ScaleX(1), layout.stationRowTop);
+  panel.marker = AtEdge(Width("M") + ScaleX(3), layout.stationRowTop);
+  panel.fixQuality = From(left, Widest({"NO FIX", "AGPS", "DGPS", "RTK", "CODE"}), layout.gpsRow1Top);
+  panel.gpsLightA = From(panel.fixQuality.right + ScaleX(1), ScaleX(10), layout.gpsRow1Top);
+  panel.gpsLightB = From(panel.gpsLightA.right + ScaleX(3), ScaleX(10), layout.gpsRow1Top);
+  panel.sentenceCount = ToEdge(panel.gpsLightB.right + ScaleX(3), layout.gpsRow1Top);
+  panel.dop = From(left, Width("P:99.9 ") + dopMargin, layout.gpsRow2Top);
+  panel.satellites = ToEdge(panel.dop.right + dopGap, layout.gpsRow2Top);
+  panel.coordinate1Label = From(left, Widest({"N", "S", "W", "E"}), layout.gpsRow3Top);
+  panel.coordinate2Label = From(left, panel.coordinate1Label.Width(), layout.gpsRow4Top);
+}
+
+void LayoutSpeedRow(int top, int leftOfCentre, int scaleMargin) {
+  const ScreenMetrics& screen = gScreenMetrics;
+  const int left = static_cast<int>(screen.curveLeft + screen.curveWidth * 0.5 - leftOfCentre);
+  gStatusPanel.speed = From(left, Width("Speed:99.99 km/h") + ScaleX(10), top);
+  gStatusPanel.speedScale = Between(screen.curveWidth - Width("99.99") - scaleMargin, screen.curveWidth, top);
+}
+
+void LayoutCalibrationMessage(int top, int extraHeight) {
+  gStatusPanel.calibrationMessage = Between(ScaleX(5), gScreenMetrics.clientWidth - ScaleX(5), top);
+  gStatusPanel.calibrationMessage.bottom += extraHeight;
+}
+
+// The VKQZ-VQ7's orientation letter takes its room from the file name.
+void LayoutOrientation(int margin) {
+  if (!ModelIs(InstrumentType::QZVQ7)) return;
+  const int letter = Widest({"H", "V"}, gDrawingKit.fontBold);
+  Rect& fileName = gStatusPanel.fileName;
+  fileName.right -= letter + ScaleX(3);
+  gStatusPanel.orientation = From(fileName.right + ScaleX(2), letter + margin, fileName.top);
+}
+
+// How far each of five or six rows reaches into the one above it.
+int SensorRowOverlap(int sensors, int rowAbove) {
+  if (sensors == 5) return 1;
+  return rowAbove % 2 == 0 ? ByOrientation(3, 2) : 2;
+}
+
+}  // namespace
+
+void LayoutLoggingFields() {
+  const LoggingLayout& layout = gLogLayout;
+  StatusPanel& panel = gStatusPanel;
+  const int left = layout.panelLeft;
+  panel.mapScale = {left, layout.headerRow1Top, left + Width("Sc:99999 ft"), layout.rowHeight + 2};
+  panel.handheldBattery = AtEdge(Width("999%") + ScaleX(3), layout.headerRow1Top);
+  panel.state = From(left, Widest({"Stand By", "Logging", "Monitor"}), layout.headerRow2Top);
+  panel.state.bottom += 3;
+  panel.instrumentStatus = AtEdge(InstrumentBatteryWidth(), layout.headerRow2Top);
+  panel.readingMode = AtEdge(ModeLetterWidth() + 1, layout.fileRowTop);
+  panel.fileName = Between(left, panel.readingMode.left - ScaleX(3), layout.fileRowTop);
+  LayoutOrientation(1);
+  LayoutValueRows(gScreenMetrics.clientWidth);
+  LayoutSurveyColumn(left, 0, ScaleX(9));
+  panel.coordinate1 = ToEdge(panel.coordinate1Label.right + ScaleX(1), layout.gpsRow3Top);
+  panel.coordinate2 = ToEdge(panel.coordinate1.left, layout.gpsRow4Top);
+  panel.zone = AtEdge(Width("Z33") + ScaleX(3), layout.gpsRow4Top);
+  LayoutSpeedRow(gScreenMetrics.curveHeight + ScaleY(4), ScaleX(40), ScaleX(2));
+  LayoutCalibrationMessage(gScreenMetrics.curveHeight + ScaleY(10), 5);
+}
+
+void LayoutLoggingFieldsCompact() {
+  const ScreenMetrics& screen = gScreenMetrics;
+  const LoggingLayout& layout = gLogLayout;
+  StatusPanel& panel = gStatusPanel;
+  const int header = layout.headerRow1Top;
+  panel.handheldBattery = AtEdge(Width("999%") + ScaleX(3), header);
+  const int scaleRight = panel.handheldBattery.left - ScaleX(1);
+  panel.mapScale = Between(scaleRight - Width("S:99999 ft"), scaleRight, header);
+  panel.state = From(screen.curveLeft, Widest({"StB", "Log", "Mon"}), header);
+  panel.instrumentStatus =
+      Between(panel.mapScale.left - InstrumentBatteryWidth() - ScaleX(8), panel.mapScale.left - ScaleX(1), header);
+  panel.readingMode = From(panel.state.right + ScaleX(2), ModeLetterWidth(), header);
+  panel.fileName = Between(panel.readingMode.right + ScaleX(4), panel.instrumentStatus.left - ScaleX(1), header);
+  LayoutOrientation(ScaleX(1));
+  LayoutValueRows(ScaleX(135));
+  LayoutSurveyColumn(layout.secondColumnLeft, ScaleX(9), 0);
+  // Only a large screen has room for coordinates. On the others these two fields carry messages.
+  if (IsLargeScreen()) {
+    panel.coordinate1 = ToEdge(panel.coordinate1Label.right + 2, layout.gpsRow3Top);
+    panel.coordinate2 = ToEdge(panel.coordinate1.left, layout.gpsRow4Top);
+  } else {
+    panel.coordinate1 = ToEdge(layout.secondColumnLeft, layout.gpsRow1Top + layout.rowHeight / 2);
+    panel.coordinate2 = ToEdge(layout.secondColumnLeft, layout.gpsRow2Top);
+  }
+  panel.zone = AtEdge(Width("Z33") + ScaleDots(3), panel.coordinate2.top);
+  LayoutSpeedRow(screen.curveTop + screen.curveHeight - ScaleX(2), 40, ScaleX(1));
+  LayoutCalibrationMessage(screen.curveHeight + ScaleX(10), ScaleY(5));
+}
+
+void LayoutSensorRows() {
+  const int sensors = gSettings.jwxSensorCount;
+  const bool packed = sensors > 4;
+  const int height = gLogLayout.rowHeight - (packed ? 1 : 0);
+  const int countWidth = Widest({"9999"}, SensorFont()) + 1;
+  const int valueWidth = Widest({"999999.999"}, SensorFont());
+  const int countLeft = ByOrientation(gLogLayout.panelLeft + valueWidth, gScreenMetrics.clientWidth - countWidth);
+  int top = gLogLayout.valueRow1Top - (packed ? ByOrientation(sensors - 4, 0) : 0);
+  for (int row = 0; row < std::max(sensors, 4); ++row) {
+    gStatusPanel.Value(row) = platform::RectAt(gLogLayout.panelLeft - 4, top, valueWidth, height);
+    gStatusPanel.sensorCount[row] = platform::RectAt(countLeft, top, countWidth, height);
+    top += height - (packed ? SensorRowOverlap(sensors, row) : 0);
+  }
+}
+
+}  // namespace kuv

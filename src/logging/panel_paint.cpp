@@ -1,0 +1,102 @@
+#include "logging/panel_paint.h"
+
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/run_state.h"
+#include "core/screen_metrics.h"
+#include "core/status_panel.h"
+#include "core/text.h"
+#include "datafile/data_file.h"
+
+namespace kuv {
+namespace {
+
+using enum InstrumentType;
+using platform::Rect;
+
+void WriteLabel(const Rect& field, int designWidth, std::string_view label) {
+  WriteField({field.left - ScaleX(designWidth), field.top, field.left, field.bottom}, label);
+}
+
+std::vector<std::string_view> ValueLabels() {
+  if (IsQ5Variant()) return {"1:", "2:"};
+  if (IsKrvEdition()) return {"1:", "2:", "D:"};
+  if (ModelIs(QZVQ7) && gSettings.qzVq7Model == QzVq7Model::TWO_PAIRS) return {"C:", "I:", "c:", "i:"};
+  if (ModelIs(ZJ, QZB, QZ, QZVQ7)) return {"C:", "I:"};
+  if (ModelIs(QZDD)) return {"V:", "H:"};
+  if (ModelIs(DOVEL, JQVQ7)) return {"1:", "2:", "3:", "4:"};
+  if (ModelIs(WJK)) return {"G1:", "G2:"};
+  if (ModelIs(JQ)) return {"T:", "B:"};
+  return {};
+}
+
+void PaintMapScale() {
+  const char* unit = gSettings.units == LengthUnit::METERS ? "m" : "ft";
+  const int scale = gSettings.mapScale;
+  WriteField(gStatusPanel.mapScale, ByOrientation(Format("S:%5d%s", scale, unit), Format("Sc:%5d %s", scale, unit)));
+}
+
+void PaintStationLabel() {
+  const bool countsReadings = IsConductivityMeter() && gSettings.surveyMode == SurveyMode::MANUAL && !ModelIs(RIMZJ);
+  if (!countsReadings) {
+    WriteLabel(gStatusPanel.station, 20, IsConductivityMeter() ? "St:" : "St :");
+    return;
+  }
+  WriteLabel(gStatusPanel.station, 20, "S   :");
+  WriteField(gStatusPanel.stationReading, Format("%1d", gStation.readingIndex));
+}
+
+void PaintInstrumentFields() {
+  constexpr std::array kModeLetters = {"A", "W", "M"};
+  if (IsJqFamily() && !IsQ5Variant()) WriteField(gStatusPanel.instrumentStatus, "B:        ");
+  WriteField(gStatusPanel.readingMode, kModeLetters.at(Index(gSettings.surveyMode)), gDrawingKit.fontBold);
+  int row = 0;
+  for (const std::string_view label : ValueLabels()) WriteLabel(gStatusPanel.Value(row++), 12, label);
+  WriteLabel(gStatusPanel.line, 20, "Ln :");
+  PaintStationLabel();
+  if (!HasDataFile()) return;
+  WriteField(gStatusPanel.line, gSettings.surveyLine, gDrawingKit.fontBold);
+  ShowStation();
+}
+
+void PaintGpsFields() {
+  if (gSettings.gpsEnabled) {
+    WriteField(gStatusPanel.sentenceCount, Format("%6d", gGpsSentence.recordedCount));
+  } else if (gScreenMetrics.portrait) {
+    WriteField(gStatusPanel.coordinate1, "GPS Disabled");
+  } else {
+    WriteField(gStatusPanel.coordinate1, "     GPS Input");
+    WriteField(gStatusPanel.coordinate2, "      Disabled");
+  }
+}
+
+void PaintSpeedRow() {
+  const Rect& scale = gStatusPanel.speedScale;
+  WriteField({gScreenMetrics.curveLeft, scale.top, gStatusPanel.speed.left, scale.bottom}, "0");
+  WriteField(scale, Format("%.2f", gSettings.speedMax));
+  ShowSpeed(0);
+}
+
+}  // namespace
+
+void LoggingOnPaint() {
+  constexpr std::size_t kShownNameLength = 8;
+  if (gLogging.mapShown) PaintMapScale();
+  ShowBattery();
+  ShowLogState();
+  if (HasDataFile()) WriteField(gStatusPanel.fileName, "F:" + gDataFile.baseName.substr(0, kShownNameLength));
+  if (gSettings.instrumentEnabled) PaintInstrumentFields();
+  PaintGpsFields();
+  if (gReadingDisplay.speedBarShown) PaintSpeedRow();
+}
+
+void ShowLogState() {
+  switch (gLogging.state) {
+    case LOG_MONITOR: return ShowField(gStatusPanel.state, ByOrientation("Mon", "Monitor"));
+    case LOG_STANDBY: return ShowField(gStatusPanel.state, ByOrientation("StB", "Stand By"));
+    case LOG_LOGGING: return ShowField(gStatusPanel.state, ByOrientation("Log", "Logging"));
+  }
+}
+
+}  // namespace kuv

@@ -1,0 +1,73 @@
+#include "logging/states.h"
+
+#include "acquisition/link_switch.h"
+#include "core/corrections.h"
+#include "core/plot_setup.h"
+#include "core/services.h"
+#include "core/status_panel.h"
+#include "core/windows.h"
+#include "datafile/create.h"
+#include "datafile/data_file.h"
+#include "datafile/writers.h"
+#include "logging/buttons.h"
+#include "logging/end_logging.h"
+#include "logging/panel_paint.h"
+#include "plots/profile.h"
+
+namespace kuv {
+namespace {
+
+void EnterState(LogState state) {
+  gLogging.state = state;
+  ShowLogState();
+  ShowButtons();
+}
+
+// When the instrument does not follow, the operator chooses between going on and ending the run.
+bool SwitchLink(bool (*toState)()) { return !gSettings.instrumentEnabled || toState() || !EndLogging(Ending::ASKED); }
+
+void StopRecording() {
+  EnterState(LOG_STANDBY);
+  // Green means "recorded", and the next reading, which would take it away, may be long in coming.
+  gAppWindows.logging.Repaint();
+  SwitchLink(SwitchLinkToStandby);
+}
+
+}  // namespace
+
+Afterwards FileCommand() {
+  const SoftKeyboard keyboard(SoftKeyboard::ON_TAP);
+  if (!CreateDataFile()) return Afterwards::RESTORE;
+  EnterState(LOG_STANDBY);
+  return Afterwards::CLEAR_PROFILE;
+}
+
+void GoCommand() {
+  if (gCalibration.active) return;
+  if (gSettings.surveyMode != SurveyMode::MANUAL) gLogging.readerMode = gSettings.surveyMode;
+  if (!SwitchLink(SwitchLinkToLogging)) return;
+  gTrigger.latch = Latch::RELEASED;
+  RestartPlots();
+  BreakCurves();
+  EnterState(LOG_LOGGING);
+  gDataFile.loggingStartTick = platform::TickCount();
+  WriteTextRecord(gLogging.mapShown ? "$STARTED1" : "$STARTED0", REC_EVENT);
+}
+
+void PauseCommand() {
+  WriteTextRecord("$PAUSED", REC_EVENT);
+  ReopenDataFile();
+  StopRecording();
+}
+
+Afterwards ExitCommand() {
+  EndLogging(Ending::ASKED);
+  return Afterwards::RESTORE;
+}
+
+void LoggingOnDataFileError() {
+  if (gDataFile.failed && IsLogging()) StopRecording();
+  ReportDataFileFailure();
+}
+
+}  // namespace kuv
