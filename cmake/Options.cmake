@@ -1,0 +1,33 @@
+option(KUV_QZ_SIMULATOR "Read the VKQZ with the short-frame reader" OFF)
+option(KUV_GPS_SIMULATOR "Walk simulated lines over the real GPS position" OFF)
+option(KUV_FAKE_SATELLITES "Pretend that the receiver sees seven satellites" OFF)
+option(KUV_WJK_SIMULATOR "Make up gradiometer readings instead of opening its port" OFF)
+set(KUV_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
+endif()
+set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wformat=2 -Wno-format-nonliteral -Werror)
+# GCC 12 takes the library's own string concatenation for an overlapping copy.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+# Handhelds are ARM, where multiply-add would be fused and round differently.
+add_compile_options(-ffp-contract=off)
+
+# An index out of range stops the program; it never reaches the data file as a plausible number.
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+
+if(KUV_SANITIZE)
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+  add_compile_options(-fsanitize=${KUV_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${KUV_SANITIZE})
+endif()

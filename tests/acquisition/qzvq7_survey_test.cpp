@@ -1,0 +1,183 @@
+#include <termios.h>
+
+#include "bench/instruments/qzvq7.h"
+#include "support/rig.h"
+
+namespace kuv {
+namespace {
+
+using namespace bench;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
+
+void Manual(Settings& settings, int samples) {
+  settings.surveyMode = SurveyMode::MANUAL;
+  settings.samplesPerReading = samples;
+}
+
+std::string Numbered(int mode, std::uint16_t number) { return QzVq7Frame(mode, {0, 0, number, 0, 0, 0}); }
+std::string RecordOf(const std::string& frame, platform::Tick tick = 1000000) {
+  return Stamped(frame.substr(0, 14), tick);
+}
+
+TEST(QzVq7Survey, WritesTheWholeFileByteForByteInAnyLocale) {
+  Rig rig({.settings = [](Settings& s) { s.dataOutput = s.tagData = true; }, .environment = GermanLocale()});
+  rig.StartLogging();
+  EXPECT_EQ(rig.device.instrument.Speed(), B19200);
+  const std::string awkward = QzVq7Frame(kVertical, {0xFFFF, 0x0A0D, 0x1113, 0x0000, 0x7F03, 0x1AFF});
+  const std::string plain = QzVq7Frame(kHorizontal, {0x8000, 0x8000, 0x8140, 0x8000, 0, 0}, 't');
+  for (const std::string& due : {awkward, plain}) {
+    rig.Advance(188);
+    rig.FromInstrument(Numbered(kVertical, 1) + Numbered(kVertical, 2) + Numbered(kVertical, 3) + due);
+  }
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"Log", "F:122114A", "H", "Mode:V", "12.50", "1.00"}));
+  rig.Keys("Return Q Return");
+  rig.EndRun();
+
+  const Records zeroFactors = {"O1     0.000      0.000   ", "O2     0.000      0.000   ",
+                               "O3     0.000      0.000   ", "O4     0.000      0.000   ",
+                               "O5     0.000      0.000   ", "O6     0.000      0.000   "};
+  Records expected = {"KUVQZW  W327GRD00002  3   ", "Hq122114A    0.200        ", "G   0.00   0.00 3 010     "};
+  expected.insert(expected.end(), zeroFactors.begin(), zeroFactors.end());
+  expected.insert(
+      expected.end(),
+      {"L0                        ", "B       0.00              ", "AS            1.000       ",
+       "Z21122026 14:05:00        ", "*14:05:00.000      1000000", "X$STARTED0         1000000",
+       RecordOf(awkward, 1000188), RecordOf(plain, 1000376), "X$PAUSED           1000376", "L1.00                     ",
+       "B       1.00              ", "AN           -1.000       ", "Z21122026 14:05:00        ",
+       "*14:05:00.376      1000376", "X$F      0         1000376", "X$P      0         1000376"});
+  EXPECT_EQ(rig.DataRecords(), expected);
+  EXPECT_EQ(rig.device.DataFiles().back(), rig.device.Storage() / "My Documents/DATAKUVQZVQ7/122114A.QZW");
+  EXPECT_EQ(rig.device.output.Receive(),
+            "V -1109.26   -36.89  1279.96    -8.50\r\nH    12.50     0.00     0.00     0.00\r\n");
+}
+
+TEST(QzVq7Survey, RecordsABurstOnceAndInOrderWhileTheOutputPeerStalls) {
+  Rig rig({.settings = [](Settings& s) {
+    EveryFrame(s);
+    s.dataOutput = true;
+    s.qzVq7Model = QzVq7Model::ONE_PAIR;
+  }});
+  rig.StartLogging();
+  std::string burst;
+  Records expected;
+  for (std::uint16_t number = 0; number < 5000; ++number) {
+    burst += Numbered(kVertical, number);
+    expected.push_back(RecordOf(Numbered(kVertical, number)));
+  }
+  rig.FromInstrument(burst);
+  EXPECT_EQ(rig.RecordsOf("T"), expected);
+
+  std::string lines = rig.device.output.Receive();
+  rig.FromInstrument(Numbered(kVertical, 0));
+  lines += rig.device.output.Receive();
+  EXPECT_LT(lines.size(), 5000 * 20) << "the peer has not stalled";
+  for (std::size_t end = 18; end < lines.size() + 18; end += 20) ASSERT_EQ(lines.substr(end, 2), "\r\n");
+}
+
+TEST(QzVq7Survey, OutsideLoggingEchoesAtThePaceOfTheReadings) {
+  Rig rig({.settings = [](Settings& s) { s.dataOutput = true; }});
+  rig.Keys("L");
+  for (int frame = 0; frame < 9; ++frame) rig.FromInstrument(Numbered(kVertical, 0));
+  EXPECT_THAT(rig.device.output.Receive(), SizeIs(2 * 38));
+}
+
+TEST(QzVq7Survey, WheelModeRecordsEveryFrameAndBeepsAtEveryFifth) {
+  Rig rig({.settings = [](Settings& s) { s.surveyMode = SurveyMode::WHEEL; }});
+  rig.StartLogging();
+  for (int frame = 0; frame < 11; ++frame) rig.FromInstrument(Numbered(kVertical, 0));
+  EXPECT_THAT(rig.RecordsOf("T"), SizeIs(11));
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"W", "2.00"}));
+  EXPECT_EQ(rig.Beeps(), 2);
+}
+
+TEST(QzVq7Survey, ManualModeTakesOneReadingPerPressAndTwoPerStation) {
+  Rig rig({.settings = [](Settings& s) {
+    Manual(s, 1);
+    s.dipoleMode = DipoleMode::BOTH;
+  }});
+  rig.StartLogging();
+  const auto press = [&rig](int mode, std::uint16_t number) {
+    rig.FromInstrument(Numbered(kVertical, 0) + Numbered(mode, number) + Numbered(mode, 99));
+  };
+  press(kVerticalPressed, 1);
+  press(kHorizontalPressed, 2);
+  press(kVerticalPressed, 3);
+  rig.Keys("Return Q Return G");  // the new line must not begin with the old station's second reading
+  press(kVerticalPressed, 4);
+  EXPECT_THAT(
+      rig.RecordsOf("T2"),
+      ElementsAre(RecordOf(Numbered(kVerticalPressed, 1)), RecordOf("2" + Numbered(kHorizontalPressed, 2).substr(1)),
+                  RecordOf(Numbered(kVerticalPressed, 3)), RecordOf(Numbered(kVerticalPressed, 4))));
+}
+
+TEST(QzVq7Survey, AnAverageKeepsTheTriggerFramesModeAndTruncatesTheMeans) {
+  Rig rig({.settings = [](Settings& s) { Manual(s, 3); }});
+  rig.StartLogging();
+  rig.FromInstrument(Numbered(kVerticalPressed, 0x8100) + Numbered(kVertical, 0x8200));
+  EXPECT_TRUE(rig.Sees("Sample 2   of 3"));
+  rig.FromInstrument(Numbered(kHorizontal, 0x8302));
+  EXPECT_TRUE(rig.Sees("20.03"));
+  rig.FromInstrument(Numbered(kVertical, 0));
+  EXPECT_THAT(rig.RecordsOf("T"), ElementsAre(RecordOf(Numbered(kVerticalPressed, 0x8200))));
+}
+
+TEST(QzVq7Survey, AnUnfinishedAverageLeavesNoTraceInTheSettingsOrTheNextRun) {
+  Rig rig({.settings = [](Settings& s) { Manual(s, 2); }});
+  rig.StartLogging();
+  rig.FromInstrument(Numbered(kVerticalPressed, 1000));
+  rig.Keys("Return O Return");  // removing the calibration saves the settings
+  EXPECT_TRUE(rig.Sees("M"));
+  EXPECT_EQ(rig.SavedSettings().surveyMode, SurveyMode::MANUAL);
+  rig.EndRun();
+
+  rig.StartLogging();
+  rig.FromInstrument(Numbered(kVertical, 1) + Numbered(kVertical, 1));
+  EXPECT_THAT(rig.RecordsOf("T"), IsEmpty());
+  rig.FromInstrument(Numbered(kVerticalPressed, 10) + Numbered(kVertical, 20));
+  EXPECT_THAT(rig.RecordsOf("T"), ElementsAre(RecordOf(Numbered(kVerticalPressed, 15))));
+}
+
+TEST(QzVq7Survey, AHeldSoftMarkerKeyMarksFramesAndAnyOtherKeyPauses) {
+  for (const auto& [mode, key] : {std::pair(SoftMarkerMode::NUMERIC_KEY, "5"), {SoftMarkerMode::ARROW_KEY, "Up"}}) {
+    Rig rig({.settings = [marker = mode](Settings& s) {
+      EveryFrame(s);
+      s.softMarker = marker;
+      s.pauseKey = PauseKey::ANY_KEY;
+    }});
+    rig.StartLogging();
+    rig.Hold(key);
+    rig.FromInstrument(Numbered(kVertical, 1));
+    EXPECT_TRUE(rig.Sees("M"));
+    rig.Release(key);
+    rig.FromInstrument(Numbered(kVertical, 2));
+    rig.Keys("F5");
+    rig.FromInstrument(Numbered(kVertical, 3));
+    EXPECT_THAT(rig.RecordsOf("T"), ElementsAre(RecordOf(Numbered(0x0E, 1)), RecordOf(Numbered(kVertical, 2))));
+  }
+}
+
+TEST(QzVq7Survey, TheExternalMarkerLineMarksFramesFromItsOwnPortOrTheInstruments) {
+  for (const int comNumber : {1, 4}) {
+    Rig rig({.settings = [comNumber](Settings& s) {
+      EveryFrame(s);
+      s.extMarkerPort = comNumber;
+    }});
+    rig.StartLogging();
+    const std::string port = (comNumber == 1 ? rig.device.instrument : rig.device.marker).Path();
+    for (const auto& [lines, mode] : {std::pair("16", 0x12), {"0", 0x02}}) {
+      rig.Ask({"modem-lines", port, lines});
+      EXPECT_TRUE(Eventually([&rig, wanted = mode] {
+        rig.FromInstrument(Numbered(kHorizontal, 0));
+        return rig.RecordsOf("T").back()[1] == wanted;
+      }));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kuv

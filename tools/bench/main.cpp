@@ -1,0 +1,64 @@
+// Runs a program on the bench: on a device of its own, with a simulated instrument and receiver.
+#include <iostream>
+#include <span>
+
+#include "bench/operator.h"
+#include "bench/waiting.h"
+
+namespace kuv::bench {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kuv-bench FOLDER PROGRAM [SCREEN]          run PROGRAM on a bench device that is kept in FOLDER\n"
+    "       kuv-bench --walk FOLDER PROGRAM [SCREEN]   the same off screen, for one short survey\n";
+
+// A few seconds in the profile view. The screenshot shows the end of them.
+void WalkShortSurvey(const Program& program, BenchDevice& device) {
+  constexpr int kWalkMs = 8000;
+  const std::filesystem::path screenshot = device.Folder() / "screenshot.png";
+  Operator person(program, device);
+  person.Keys("L");
+  if (!Eventually([&] { return person.StateOf(460) != Request{"disabled", "highlighted"}; }))
+    throw std::runtime_error("the instrument never became ready");
+  person.Keys("T F");
+  const std::string name = person.Ask({"focused-text"}).at(0);
+  person.Keys("Return G");
+  std::this_thread::sleep_for(std::chrono::milliseconds(kWalkMs));
+  person.SaveScreenshot(screenshot);
+  person.Press("Pause");
+  person.Keys("X Return X");
+  if (person.WaitForExit() != 0) throw std::runtime_error("the program did not end well");
+  for (const std::filesystem::path& file : device.DataFiles())
+    if (file.stem() == name) std::cout << "Data file:  " << file.string() << '\n';
+  std::cout << "Screenshot: " << screenshot.string() << '\n';
+}
+
+int Run(std::span<char*> arguments) {
+  const bool walk = !arguments.empty() && std::string_view(arguments.front()) == "--walk";
+  arguments = arguments.subspan(walk ? 1 : 0);
+  if (arguments.size() < 2 || arguments.size() > 3) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const Program& program = ProgramNamed(arguments[1]);
+  BenchDevice device(arguments[0], arguments.size() > 2 ? arguments[2] : "480x640");
+  const Settings settings = SettingsOf(program, device.Storage());
+  std::optional<RunningSimulator> instrument;
+  if (program.simulate != nullptr) instrument.emplace(device.instrument, program.simulate(settings));
+
+  if (!walk) return Process({ProgramFolder() / program.name}, device.Environment()).Wait();
+  WalkShortSurvey(program, device);
+  return 0;
+}
+
+}  // namespace
+}  // namespace kuv::bench
+
+int main(int count, char** arguments) {
+  try {
+    return kuv::bench::Run(std::span(arguments, count).subspan(1));
+  } catch (const std::exception& failure) {
+    std::cerr << "kuv-bench: " << failure.what() << '\n';
+    return 1;
+  }
+}

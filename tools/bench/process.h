@@ -1,0 +1,42 @@
+// A child process, which does not outlive its handle or its parent.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kuv::bench {
+
+class Process {
+ public:
+  // `environment` is added to this process's own. `passedFd` stays open in the child.
+  Process(const std::vector<std::string>& command, const std::vector<std::string>& environment, int passedFd = -1);
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process();
+
+  pid_t Id() const { return id_; }
+  void Signal(int signal) const;
+
+  // As a shell reports it: 128 and the signal for a process that was killed. Nothing while it runs.
+  std::optional<int> ExitCode();
+  int Wait();
+
+  // True when every thread sleeps and none has run between two looks, so that no work is under way.
+  bool IsAtRest() const;
+
+  int ThreadCount() const;
+  int DescriptorCount() const;
+  double CpuSeconds() const;
+  double ResidentMegabytes() const;
+
+ private:
+  std::optional<int> Reap(int options);
+
+  pid_t id_;
+  std::optional<int> exitCode_;
+};
+
+}  // namespace kuv::bench

@@ -1,0 +1,76 @@
+#include "bench/programs.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "bench/instruments/qzvq7.h"
+#include "core/config_file.h"
+#include "core/defaults.h"
+#include "core/models.h"
+
+namespace kuv::bench {
+namespace {
+
+using enum InstrumentType;
+
+constexpr Program kPrograms[] = {
+    {"kuv", {QZVQ7}, [](const Settings&) { return SimulateQzVq7(); }},
+
+    {"kuv-dovel", {DOVEL}},
+    {"kuv-wjk", {WJK}},
+    {"kuv-jwx", {JWX}},
+
+    {"kuv-jq", {JQ}},
+    {"kuv-jqvq7", {JQVQ7}},
+    {"kuv-jqvq7-krv", {.instrumentType = JQVQ7, .jqVq7Edition = kKrvEdition}},
+    {"kuv-jqvq7-q5", {.instrumentType = JQVQ7, .q5Available = true}},
+
+    {"kuv-zj", {ZJ}},
+    {"kuv-qzb", {QZB}},
+    {"kuv-qzdd", {QZDD}},
+    {"kuv-qz", {QZ}},
+    {"kuv-qj3", {QJ3}},
+    {"kuv-type5", {TYPE5}},
+    {"kuv-rimzj", {RIMZJ}},
+};
+
+// The logger's own code reads and writes the settings, so this process takes on the program's build for it.
+void Impersonate(const Program& program) {
+  gBuildOptions = program.build;
+  gSettings = {};
+  SetInstrumentDefaults();
+}
+
+}  // namespace
+
+std::span<const Program> Programs() { return kPrograms; }
+
+const Program& ProgramNamed(std::string_view name) {
+  const Program* program = std::ranges::find(kPrograms, name, &Program::name);
+  if (program == std::end(kPrograms)) throw std::runtime_error("there is no program " + std::string(name));
+  return *program;
+}
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::filesystem::path ConfigPathOf(const Program& program, const std::filesystem::path& storage) {
+  Impersonate(program);
+  return storage / "ORBINI" / ThisModel().configFile;
+}
+
+Settings SettingsOf(const Program& program, const std::filesystem::path& storage) {
+  const platform::File file = platform::File::OpenToRead(ConfigPathOf(program, storage));
+  TextFileReader lines(file, TextFileReader::LastLine::NEEDS_LINE_FEED);
+  if (!lines.ReadTextLine().empty()) ReadConfigValues(lines);
+  return gSettings;
+}
+
+void StoreSettings(const Program& program, const std::filesystem::path& storage, const Settings& settings) {
+  const std::filesystem::path path = ConfigPathOf(program, storage);
+  gSettings = settings;
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << "Ver" << ProgramVersion() << "\r\n" << WriteConfigValues();
+}
+
+}  // namespace kuv::bench

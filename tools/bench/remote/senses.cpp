@@ -1,0 +1,187 @@
+#include "bench/remote/senses.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QWindow>
+#include <stdexcept>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/look.h"
+
+namespace kuv::bench {
+namespace {
+
+using platform::ToQt;
+
+// The screen's children: the desktop, and over it whatever is modal.
+QList<QWidget*> Sheets() {
+  QList<QWidget*> sheets = ScreenWidget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  sheets.removeIf([](const QWidget* sheet) { return sheet->isHidden(); });
+  return sheets;
+}
+
+bool IsUncovered(const QWidget& sheet, const QWidget& widget, QPoint at) {
+  const QWidget* top = sheet.childAt(widget.mapTo(&sheet, at));
+  return top == &widget || widget.isAncestorOf(top);
+}
+
+// A menu counts even where its submenu lies over it.
+QList<QWidget*> ShownOn(const QWidget& sheet) {
+  QList<QWidget*> widgets = sheet.findChildren<QWidget*>();
+  widgets.removeIf([&sheet](QWidget* widget) {
+    return !widget->isVisible() || !(qobject_cast<QMenu*>(widget) != nullptr || &sheet != Sheets().front() ||
+                                     IsUncovered(sheet, *widget, widget->rect().center()));
+  });
+  return widgets;
+}
+
+QString Plain(QString text) { return text.remove('&').section('\t', 0, 0).trimmed(); }
+
+// An approximation of the room that each kind of control leaves for its text.
+bool TextFits(const QWidget& widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget); label != nullptr && label->wordWrap())
+    return label->heightForWidth(label->width()) <= label->height();
+  const int scale = std::max(ScreenWidget().width(), ScreenWidget().height()) < 400 ? 1 : 2;
+  int margin = qobject_cast<const QLabel*>(&widget) != nullptr ? 0 : 4;
+  if (qobject_cast<const QComboBox*>(&widget) != nullptr) margin = 15;
+  const QString text = TextOf(widget);
+  return text.isEmpty() || (widget.fontMetrics().horizontalAdvance(text) <= widget.width() - margin * scale &&
+                            widget.fontMetrics().ascent() <= widget.height());
+}
+
+void SendToScreen(QEvent&& event) { QCoreApplication::sendEvent(ScreenWidget().windowHandle(), &event); }
+
+}  // namespace
+
+void Onlooker::OnText(std::string_view window, const platform::Rect& ink, std::string_view text) {
+  drawn_.push_back({std::string(window), {ink.left + 1, (ink.top + ink.bottom) / 2}, ToQt(text).trimmed()});
+}
+
+void Onlooker::OnFill(std::string_view window, const platform::Rect& area, platform::Color /*color*/) {
+  std::erase_if(drawn_, [&](const Drawn& drawn) { return drawn.window == window && ToQt(area).contains(drawn.start); });
+}
+
+QStringList Onlooker::Texts() const {
+  QStringList texts;
+  const QWidget& desktop = *Sheets().front();
+  for (const Drawn& drawn : drawn_) {
+    const auto* window = desktop.findChild<QWidget*>(ToQt(drawn.window));
+    if (window != nullptr && desktop.childAt(window->mapTo(&desktop, drawn.start)) == window) texts << drawn.text;
+  }
+  for (const QWidget* sheet : Sheets())
+    for (const QWidget* widget : ShownOn(*sheet))
+      texts << (qobject_cast<const QComboBox*>(widget) != nullptr ? QStringList() : EntriesOf(*widget))
+            << TextOf(*widget);
+  texts.removeAll(QString());
+  return texts;
+}
+
+QWidget& ScreenWidget() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->isVisible()) return *widget;
+  throw std::runtime_error("the program has no window");
+}
+
+QWidget& ControlWithId(const QString& id) {
+  for (QWidget* widget : ShownOn(*Sheets().back()))
+    if (widget->objectName() == id) return *widget;
+  throw std::runtime_error("no such control is shown");
+}
+
+QWidget& FocusedControl() {
+  QWidget* focused = ScreenWidget().focusWidget();
+  if (focused == nullptr) throw std::runtime_error("no control has the focus");
+  return *focused;
+}
+
+QPoint CentreOf(const QWidget& widget, const QRect& part) { return widget.mapTo(&ScreenWidget(), part.center()); }
+
+QPoint PlaceOfText(const QString& text) {
+  for (QWidget* widget : ShownOn(*Sheets().back())) {
+    if (qobject_cast<QAbstractButton*>(widget) != nullptr &&
+        (TextOf(*widget) == text || widget->accessibleName() == text))
+      return CentreOf(*widget, widget->rect());
+    const int entry = static_cast<int>(EntriesOf(*widget).indexOf(text));
+    if (entry < 0) continue;
+    if (auto* menu = qobject_cast<QMenu*>(widget)) return CentreOf(*menu, menu->actionGeometry(menu->actions()[entry]));
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      list->scrollToItem(list->item(entry));
+      return CentreOf(*list->viewport(), list->visualItemRect(list->item(entry)) & list->viewport()->rect());
+    }
+  }
+  throw std::runtime_error("nothing to press has that text");
+}
+
+QString TextOf(const QWidget& control) {
+  if (const auto* box = qobject_cast<const QComboBox*>(&control)) return box->currentText();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return Plain(button->text());
+  return control.property("text").toString().trimmed();
+}
+
+QStringList StateOf(const QWidget& control) {
+  QStringList state;
+  if (!control.isEnabled()) state << "disabled";
+  if (control.property("checked").toBool()) state << "checked";
+  if (control.property(platform::kHighlightProperty).toBool()) state << "highlighted";
+  if (ScreenWidget().focusWidget() == &control) state << "focused";
+  if (control.property("readOnly").toBool()) state << "readonly";
+  return state;
+}
+
+QStringList EntriesOf(const QWidget& control) {
+  QStringList entries;
+  if (const auto* box = qobject_cast<const QComboBox*>(&control))
+    for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  if (const auto* list = qobject_cast<const QListWidget*>(&control))
+    for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+  if (const auto* menu = qobject_cast<const QMenu*>(&control))
+    for (const QAction* action : menu->actions()) entries << Plain(action->text());
+  return entries;
+}
+
+QStringList Misfits() {
+  QStringList misfits;
+  for (const QWidget* widget : ShownOn(*Sheets().back())) {
+    const QString name = widget->objectName() + " " + TextOf(*widget);
+    if (!TextFits(*widget)) misfits << name + " is clipped";
+    if (!widget->parentWidget()->rect().contains(widget->geometry())) misfits << name + " sticks out";
+  }
+  return misfits;
+}
+
+void SaveScreenshot(const QString& path, const QString& windowClass) {
+  QWidget* widget = windowClass.isEmpty() ? &ScreenWidget() : ScreenWidget().findChild<QWidget*>(windowClass);
+  if (widget == nullptr) throw std::runtime_error("no such window");
+  const int border = widget->property("border").toInt();
+  if (!widget->grab(widget->rect().adjusted(border, border, -border, -border)).save(path))
+    throw std::runtime_error("cannot write the picture");
+}
+
+void SendKey(QEvent::Type type, const QString& name) {
+  const QKeySequence sequence(name);
+  if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown) throw std::runtime_error("no such key");
+  const int key = sequence[0].key();
+  const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+  const bool types = key <= Qt::Key_AsciiTilde && modifiers == Qt::NoModifier;
+  SendToScreen(QKeyEvent(type, key, modifiers, types ? QString(QChar(key).toLower()) : QString()));
+}
+
+void SendText(const QString& text) {
+  for (const QChar character : text)
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      SendToScreen(QKeyEvent(type, character.toUpper().unicode(), Qt::NoModifier, QString(character)));
+}
+
+void SendTap(QPoint at) {
+  const QPointF global = ScreenWidget().mapToGlobal(at);
+  SendToScreen(QMouseEvent(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  SendToScreen(QMouseEvent(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+}  // namespace kuv::bench

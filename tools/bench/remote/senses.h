@@ -1,0 +1,57 @@
+// The remote control's eyes and hands: what is on the screen, and keys and taps as the host would deliver them.
+// What cannot be found throws.
+#pragma once
+
+#include <QEvent>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+#include "platform/observer.h"
+
+namespace kuv::bench {
+
+// Keeps the texts that have been drawn and not yet painted over.
+class Onlooker final : public platform::Observer {
+ public:
+  void OnText(std::string_view window, const platform::Rect& ink, std::string_view text) override;
+  void OnFill(std::string_view window, const platform::Rect& area, platform::Color color) override;
+  void OnBeep(platform::Sound /*sound*/) override { ++beeps_; }
+
+  QStringList Texts() const;
+  int Beeps() const { return beeps_; }
+
+ private:
+  struct Drawn {
+    std::string window;
+    QPoint start;
+    QString text;
+  };
+
+  std::vector<Drawn> drawn_;
+  int beeps_ = 0;
+};
+
+QWidget& ScreenWidget();
+
+// Of the dialog in front or, without one, of the window in front.
+QWidget& ControlWithId(const QString& id);
+QWidget& FocusedControl();
+QPoint PlaceOfText(const QString& text);
+
+QString TextOf(const QWidget& control);
+QStringList StateOf(const QWidget& control);
+QStringList EntriesOf(const QWidget& control);
+QStringList Misfits();
+
+void SaveScreenshot(const QString& path, const QString& windowClass);
+
+void SendKey(QEvent::Type type, const QString& name);
+void SendText(const QString& text);
+void SendTap(QPoint at);
+QPoint CentreOf(const QWidget& widget, const QRect& part);
+
+}  // namespace kuv::bench
