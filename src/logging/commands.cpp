@@ -7,6 +7,7 @@
 #include "logging/keys.h"
 #include "logging/line_commands.h"
 #include "logging/menu.h"
+#include "logging/scale_commands.h"
 #include "logging/states.h"
 
 namespace kuv {
@@ -17,6 +18,8 @@ Afterwards HideMenuCommand() { return Afterwards::RESTORE; }
 // Those that mean the same while monitoring and in stand-by.
 constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_EXIT, ExitCommand},
+    {LOGCMD_SCALE_PROFILE, ScaleProfileCommand},
+    {LOGCMD_SPEED_SCALE, SpeedScaleCommand},
     {LOGCMD_HIDE_MENU, HideMenuCommand},
     {LOGCMD_CALIBRATE, CalibrateCommand},
     {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
