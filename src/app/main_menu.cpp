@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "logging/profile_options.h"
 
 namespace kuv {
 namespace {
@@ -30,7 +31,7 @@ constexpr std::array<MenuButton, 9> kButtons = {{
     {"&GPS Port Setup", "G", 12, nullptr},
     {"Mo&nitor GPS", "N", 10, nullptr},
     {"&Map Options", "M", 8, nullptr},
-    {"&Profile Options", "P", 5, nullptr},
+    {"&Profile Options", "P", 5, OpenProfileOptions},
     {"E&xit", "XE", 0, ExitProgram},
 }};
 

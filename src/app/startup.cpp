@@ -4,6 +4,7 @@
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
 #include "logging/logging_window.h"
+#include "logging/profile_options.h"
 #include "platform/application.h"
 #include "platform/window.h"
 #include "resources/pictures.h"
@@ -19,7 +20,7 @@ constexpr int kNoMainWindow = 16;
 int InitApplication(platform::Application& application) {
   if (!application.ClaimDevice()) return kAlreadyRunning;
   if (!RegisterMainClass()) return kNoMainClass;
-  if (!RegisterLoggingClasses()) return kNoOtherClass;
+  if (!RegisterLoggingClasses() || !RegisterDisplayOptionsClass()) return kNoOtherClass;
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "logging/keys.h"
 #include "logging/line_commands.h"
 #include "logging/menu.h"
+#include "logging/profile_options.h"
 #include "logging/scale_commands.h"
 #include "logging/states.h"
 
@@ -20,6 +21,7 @@ constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_EXIT, ExitCommand},
     {LOGCMD_SCALE_PROFILE, ScaleProfileCommand},
     {LOGCMD_SPEED_SCALE, SpeedScaleCommand},
+    {LOGCMD_PROFILE_OPTIONS, ProfileOptionsCommand},
     {LOGCMD_HIDE_MENU, HideMenuCommand},
     {LOGCMD_CALIBRATE, CalibrateCommand},
     {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
