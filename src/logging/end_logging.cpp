@@ -10,7 +10,8 @@
 #include "datafile/writers.h"
 #include "platform/dialog.h"
 #include "plots/plot_windows.h"
-#include "positioning/map_view.h"
+#include "positioning/positioning.h"
+#include "positioning/track_store.h"
 
 namespace kuv {
 namespace {
@@ -34,11 +35,10 @@ void CloseWindowsOfRun() {
 
 void ReleaseRun() {
   StopInstrument();
+  StopPositioning();
   CloseDataFile();
   gDataFile.jwxItemCount = 0;
   gDataFile.wjkItemCount = 0;
-  gGpsSentence.recordedCount = 0;
-  gMapView.snapshotHeld = false;
   gLogging.state = LOG_MONITOR;
   gLogging.loggingActive = false;
   gLogging.loggingViewShown = false;
@@ -52,7 +52,7 @@ bool EndLogging(Ending ending) {
   const bool monitoring = gLogging.state == LOG_MONITOR;
   if (ending == Ending::ASKED && !monitoring && OperatorStays()) return !gLogging.loggingActive;
 
-  WriteClosingRecords(0);
+  WriteClosingRecords(gTrackStore.positionCount);
   ReleaseRun();
   CloseWindowsOfRun();
   if (ending == Ending::FORCED && !monitoring) {

@@ -8,6 +8,7 @@
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "datafile/data_file.h"
+#include "positioning/gps_fix.h"
 
 namespace kuv {
 namespace {
@@ -75,7 +76,7 @@ void PaintSpeedRow() {
   const Rect& scale = gStatusPanel.speedScale;
   WriteField({gScreenMetrics.curveLeft, scale.top, gStatusPanel.speed.left, scale.bottom}, "0");
   WriteField(scale, Format("%.2f", gSettings.speedMax));
-  ShowSpeed(0);
+  ShowSpeed(gGpsFix.speed);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "logging/end_logging.h"
 #include "logging/panel_paint.h"
 #include "plots/profile.h"
+#include "positioning/sensor_offset.h"
 
 namespace kuv {
 namespace {
@@ -47,6 +48,7 @@ void GoCommand() {
   if (gSettings.surveyMode != SurveyMode::MANUAL) gLogging.readerMode = gSettings.surveyMode;
   if (!SwitchLink(SwitchLinkToLogging)) return;
   gTrigger.latch = Latch::RELEASED;
+  gPathHistory = {};
   RestartPlots();
   BreakCurves();
   EnterState(LOG_LOGGING);

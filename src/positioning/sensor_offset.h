@@ -1,0 +1,48 @@
+// From where the antenna is to where the sensor is. A towed sensor follows the antenna's path around bends.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "positioning/ground.h"
+
+namespace kuv {
+
+enum class OffsetMode { AHEAD = -1, NONE, BEHIND };
+
+struct SensorOffsets {
+  float cross = 0;  // to the left of the direction of travel; negative: to the right
+  float along = 0;  // behind the antenna; negative: ahead of it
+
+  OffsetMode Mode() const {
+    if (along > 0) return OffsetMode::BEHIND;
+    return along < 0 ? OffsetMode::AHEAD : OffsetMode::NONE;
+  }
+};
+
+enum class SensorState { RESET, ONE_FIX, VALID };
+
+// A new one begins a new path.
+struct PathHistory {
+  struct Waypoint {
+    GroundPoint place;
+    double distance = 0;  // along the path from the first
+  };
+
+  SensorState sensorState = SensorState::RESET;
+  GroundPoint direction;         // of the last step that had one: of length 1, or 0 before that
+  std::vector<Waypoint> points;  // for a towed sensor only; the oldest first, and never more than 40
+
+  double Length() const { return points.empty() ? 0 : points.back().distance; }
+};
+
+// Of the live positions.
+inline PathHistory gPathHistory;
+
+// For the antenna's step from `previous`, at which an empty history begins. A step of no length keeps the last
+// direction, and with no direction yet the sensor stands at the antenna. In OffsetMode::NONE the first step of a
+// history places nothing.
+std::optional<GroundPoint> PlaceSensor(PathHistory& history, const SensorOffsets& offsets, GroundPoint previous,
+                                       GroundPoint antenna);
+
+}  // namespace kuv

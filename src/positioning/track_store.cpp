@@ -1,0 +1,15 @@
+#include "positioning/track_store.h"
+
+namespace kuv {
+
+int TrackPositionsFitting(std::int64_t freeMemory) {
+  constexpr int kHalfHour = 1800;
+  constexpr int kSpare = 200;
+  constexpr std::int64_t kBytesEach = sizeof(GroundPoint) + sizeof(platform::Point);
+  const std::int64_t budget = freeMemory / 5 * 4;
+  for (int positions = kMostTrackPositions; positions >= 2 * kHalfHour; positions -= kHalfHour)
+    if ((positions + kSpare) * kBytesEach < budget) return positions;
+  return 0;
+}
+
+}  // namespace kuv

@@ -1,0 +1,31 @@
+// Where the sensor has been while this run was recording. Its room is settled when the run starts.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "positioning/ground.h"
+#include "positioning/screen_index.h"
+
+namespace kuv {
+
+struct TrackStore {
+  int maxPositions = 0;                // 0 in a run without GPS
+  int positionCount = 0;               // with those for which no sensor position could be placed
+  std::vector<GroundPoint> positions;  // in time order
+  ScreenIndex screen;
+};
+
+inline TrackStore gTrackStore;
+
+inline bool IsTrackFull() {
+  return gTrackStore.maxPositions > 0 && gTrackStore.positionCount >= gTrackStore.maxPositions;
+}
+
+// Four hours at one position a second.
+inline constexpr int kMostTrackPositions = 14400;
+
+// That many, or half an hour's less at a time until they fit the memory. 0 when not even an hour's do.
+int TrackPositionsFitting(std::int64_t freeMemory);
+
+}  // namespace kuv
