@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "acquisition/conductivity/module.h"
 #include "acquisition/hand_over.h"
 #include "acquisition/handshake.h"
 #include "acquisition/module.h"
@@ -23,7 +24,9 @@ struct Instrument {
 };
 
 constexpr Instrument kInstruments[] = {
-    {QZVQ7, "VKQZ-VQ7", QzVq7Module},
+    {ZJ, "VKZJ", ConductivityModule}, {QZB, "VKQZB", ConductivityModule}, {QZDD, "VKQZ-DD", ConductivityModule},
+    {QZ, "VKQZ", QzModule},           {QJ3, "", ConductivityModule},      {TYPE5, "", ConductivityModule},
+    {RIMZJ, "", RimZjModule},         {QZVQ7, "VKQZ-VQ7", QzVq7Module},
 };
 
 const Instrument& ThisInstrument() {

@@ -1,5 +1,6 @@
 #include "logging/logging_window.h"
 
+#include "acquisition/conductivity/handler.h"
 #include "acquisition/hand_over.h"
 #include "acquisition/qzvq7/handler.h"
 #include "core/run_state.h"
@@ -30,10 +31,15 @@ void WithFrame(const Message& message) {
 }
 
 constexpr platform::Route kMessages[] = {
-    {platform::kCreate, LoggingOnCreate},         {platform::kPaint, LoggingOnPaint},
-    {platform::kTimer, LoggingOnTimer},           {platform::kCommand, LoggingOnCommand},
-    {platform::kKeyDown, LoggingOnCommand},       {platform::kKeyUp, LoggingOnKeyUp},
-    {UM_DATA_FILE_ERROR, LoggingOnDataFileError}, {UM_QZVQ7_READING, WithFrame<LoggingOnQzVq7Reading>},
+    {platform::kCreate, LoggingOnCreate},
+    {platform::kPaint, LoggingOnPaint},
+    {platform::kTimer, LoggingOnTimer},
+    {platform::kCommand, LoggingOnCommand},
+    {platform::kKeyDown, LoggingOnCommand},
+    {platform::kKeyUp, LoggingOnKeyUp},
+    {UM_DATA_FILE_ERROR, LoggingOnDataFileError},
+    {UM_QZVQ7_READING, WithFrame<LoggingOnQzVq7Reading>},
+    {UM_CONDUCTIVITY_READING, WithFrame<LoggingOnConductivityReading>},
 };
 
 void LoggingWndProc(platform::Window window, const Message& message) { Dispatch(kMessages, window, message); }

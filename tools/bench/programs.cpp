@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "bench/instruments/conductivity.h"
 #include "bench/instruments/qzvq7.h"
 #include "core/config_file.h"
 #include "core/defaults.h"
@@ -26,12 +27,12 @@ constexpr Program kPrograms[] = {
     {"kuv-jqvq7-krv", {.instrumentType = JQVQ7, .jqVq7Edition = kKrvEdition}},
     {"kuv-jqvq7-q5", {.instrumentType = JQVQ7, .q5Available = true}},
 
-    {"kuv-zj", {ZJ}},
-    {"kuv-qzb", {QZB}},
-    {"kuv-qzdd", {QZDD}},
-    {"kuv-qz", {QZ}},
-    {"kuv-qj3", {QJ3}},
-    {"kuv-type5", {TYPE5}},
+    {"kuv-zj", {ZJ}, SimulateZj},
+    {"kuv-qzb", {QZB}, SimulateQzb},
+    {"kuv-qzdd", {QZDD}, SimulateQzDd},
+    {"kuv-qz", {QZ}, SimulateQz},
+    {"kuv-qj3", {QJ3}, SimulateQj3},
+    {"kuv-type5", {TYPE5}, SimulateType5},
     {"kuv-rimzj", {RIMZJ}},
 };
 

@@ -1,5 +1,6 @@
 #include "acquisition/qzvq7/handler.h"
 
+#include "acquisition/average.h"
 #include "acquisition/hand_over.h"
 #include "acquisition/qzvq7/calibration.h"
 #include "acquisition/qzvq7/fields.h"
@@ -15,10 +16,9 @@ namespace {
 
 // The samples of one Manual reading so far.
 struct QzVq7Average {
-  int count = 0;
   std::string firstFrame;
-  std::array<float, 4> sums = {};
-  std::array<int, 6> rawSums = {};
+  Average<std::uint16_t, 6> words;
+  Average<float, 4> values;
 };
 
 QzVq7Average gQzVq7Average;
@@ -26,30 +26,23 @@ QzVq7Average gQzVq7Average;
 // Frames since the last output line, outside logging.
 int gOutputCount = 0;
 
-bool IsAveraging() { return gQzVq7Average.count > 0; }
+bool IsAveraging() { return gQzVq7Average.words.Count() > 0; }
 
 // True when this was the last sample. The frame and the values shown are then the means; the slots are not.
 bool AddSample(std::string& frame, QzVq7Values& values) {
   QzVq7Average& average = gQzVq7Average;
-  if (average.count++ == 0) average.firstFrame = frame;
+  if (!IsAveraging()) average.firstFrame = frame;
   QzVq7Words words = WordsOfQzVq7Frame(frame);
-  for (std::size_t i = 0; i < words.size(); ++i) average.rawSums[i] += words[i];
-  for (std::size_t i = 0; i < values.shown.size(); ++i) average.sums[i] += values.shown[i];
-  if (average.count < gSettings.samplesPerReading) return false;
-
-  const auto count = static_cast<float>(average.count);
-  for (std::size_t i = 0; i < words.size(); ++i)
-    words[i] = static_cast<std::uint16_t>(static_cast<float>(average.rawSums[i]) / count);
-  for (std::size_t i = 0; i < values.shown.size(); ++i) values.shown[i] = average.sums[i] / count;
+  average.values.Add(values.shown);
+  if (!average.words.Add(words)) return false;
   frame = QzVq7FrameWith(average.firstFrame, words);
-  average = {};
   return true;
 }
 
 void ShowAverageProgress() {
   FillField(gStatusPanel.value1);
   FillField(gStatusPanel.value2);
-  ShowSampleCount(gStatusPanel.value3, gQzVq7Average.count);
+  ShowSampleCount(gStatusPanel.value3, gQzVq7Average.words.Count());
 }
 
 bool WriteQzVq7FrameRecord(std::string frame) {

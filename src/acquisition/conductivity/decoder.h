@@ -1,0 +1,34 @@
+// From a conductivity meter's counts to its values. The status byte tells what they are, and in which range:
+//
+//   128 ignored | 64 trigger | 32 vertical | 16 eight times the counts | 8 ignored | 4, 2, 1 range code
+//
+// The VKQZ-DD and the VKQZ set 4 for conductivity and clear it for in-phase, and the VKQZB has no use for it.
+// The VKQJ-3 sets 32 for horizontal, and tells its coil spacing in 16 and 8. The RIMZJ has no status byte.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/run_state.h"
+
+namespace kuv {
+
+struct ConductivityValues {
+  // Conductivity in mS/m and in-phase in parts per thousand. The VKQZ-DD has one of the two, vertical and then
+  // horizontal; the VKQJ-3 has the conductivity and then its coil spacing.
+  std::array<float, 2> shown = {};
+  ChannelSlots slots;
+  bool vertical = false;
+  bool marked = false;
+  Component kind = Component::BOTH;  // the VKQZ-DD and the VKQZ send one component at a time
+  int range = 0;
+  int inphaseRange = 0;  // the VKQZB's only
+};
+
+// For the model of this build. The VKZJ's values also depend on the component and the boom in the settings.
+ConductivityValues DecodeConductivityFrame(std::string_view frame);
+
+// A record begins with its frame, and a field that the frame lacks is blank.
+inline ConductivityValues DecodeConductivityRecord(std::string_view record) { return DecodeConductivityFrame(record); }
+
+}  // namespace kuv

@@ -1,0 +1,88 @@
+#include "acquisition/conductivity/module.h"
+
+#include "acquisition/conductivity/decoder.h"
+#include "acquisition/conductivity/frame.h"
+#include "acquisition/conductivity/handler.h"
+#include "acquisition/conductivity_replay.h"
+#include "acquisition/hand_over.h"
+#include "acquisition/handshake.h"
+#include "core/feed_framer.h"
+#include "core/reading_rate.h"
+#include "core/services.h"
+#include "core/windows.h"
+
+namespace kuv {
+namespace {
+
+// A foreign line has taken the time of a frame, so it counts towards the next reading without ever being one.
+void ReadFrames(const platform::SerialPort& port, int frameLength, void (*handOver)(InstrumentFrame)) {
+  FeedFramer(port, ConductivityFramer(frameLength), [handOver](std::string frame) {
+    const Tick tick = platform::TickCount();
+    const bool due = CountFrame(gInstrumentLink.frameCount, gInstrumentLink.framesPerMessage);
+    if (frame.empty()) return;
+    NoteFrameHeard(tick);
+    if (due) handOver({std::move(frame), tick});
+  });
+}
+
+void ConductivityReaderThread(const platform::SerialPort& port) {
+  ReadFrames(port, gInstrumentLink.frameLength,
+             [](InstrumentFrame frame) { SendFrame(UM_CONDUCTIVITY_READING, std::move(frame)); });
+}
+
+// Lets any meter with two fields stand in for a VKQZ with one.
+void ConductivityShortReaderThread(const platform::SerialPort& port) {
+  ReadFrames(port, kFullFrameLength, [](InstrumentFrame frame) {
+    frame.bytes.resize(kShortFrameLength);
+    PostFrame(UM_CONDUCTIVITY_READING, std::move(frame));
+  });
+}
+
+// The characters from the lead that has just been read up to the CR. Nothing when the CR does not come.
+std::optional<int> MeasureFrame() {
+  constexpr int kFrameWindowMs = 1000;
+  const Tick start = platform::TickCount();
+  for (int length = 1; const auto byte = ReadInstrumentByteWithin(start, kFrameWindowMs); ++length)
+    if (*byte == kFrameEnd) return length;
+  return std::nullopt;
+}
+
+// The first whole line decides.
+bool DetectQzFrameLength() {
+  constexpr int kSettleMs = 10;
+  constexpr int kListeningMs = 2000;
+  constexpr float kShortFramePeriodMs = 72;
+  constexpr float kFullFramePeriodMs = 91;
+  const Tick start = platform::TickCount();
+  DelayMs(kSettleMs);
+  while (const auto byte = ReadInstrumentByteWithin(start, kListeningMs)) {
+    const std::optional<int> length = *byte == kFrameLead ? MeasureFrame() : std::nullopt;
+    if (!length) continue;
+    if (*length != kShortFrameLength && *length != kFullFrameLength) return false;
+    gInstrumentLink.frameLength = *length;
+    SetFramePeriod(*length == kShortFrameLength ? kShortFramePeriodMs : kFullFramePeriodMs);
+    return true;
+  }
+  return false;
+}
+
+void ReplayMeterLine() {
+  ReplayConductivityLine([](std::string_view record) { return DecodeConductivityRecord(record).slots; });
+}
+
+}  // namespace
+
+InstrumentModule ConductivityModule() {
+  return {.reader = ConductivityReaderThread, .replayLine = ReplayMeterLine, .dropAverage = DropConductivityAverage};
+}
+
+InstrumentModule QzModule() {
+  InstrumentModule module = ConductivityModule();
+  module.checkLink = DetectQzFrameLength;
+  if (gBuildOptions.qzSimulator) module.reader = ConductivityShortReaderThread;
+  return module;
+}
+
+InstrumentModule RimZjModule() { return {.replayLine = ReplayMeterLine}; }
+
+}  // namespace kuv
