@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "acquisition/conductivity/module.h"
+#include "acquisition/dovel/module.h"
 #include "acquisition/hand_over.h"
 #include "acquisition/handshake.h"
+#include "acquisition/jwx/module.h"
 #include "acquisition/module.h"
 #include "acquisition/ports.h"
 #include "acquisition/qzvq7/module.h"
+#include "acquisition/wjk/module.h"
 #include "core/services.h"
 #include "core/windows.h"
 #include "platform/dialog.h"
@@ -24,6 +27,7 @@ struct Instrument {
 };
 
 constexpr Instrument kInstruments[] = {
+    {DOVEL, "DOVEL", DovelModule},    {WJK, "GRADWJK", WjkModule},        {JWX, "GJWX", JwxModule},
     {ZJ, "VKZJ", ConductivityModule}, {QZB, "VKQZB", ConductivityModule}, {QZDD, "VKQZ-DD", ConductivityModule},
     {QZ, "VKQZ", QzModule},           {QJ3, "", ConductivityModule},      {TYPE5, "", ConductivityModule},
     {RIMZJ, "", RimZjModule},         {QZVQ7, "VKQZ-VQ7", QzVq7Module},
@@ -112,7 +116,6 @@ bool StartInstrument() {
 
 void StopInstrument() {
   gAppWindows.logging.KillTimer(IDT_LOGGING);
-  gWorkers.wjkSimulatorRunning = false;
   StopReaders();
   gPorts.marker.Close();
   gWorkers.markerThread.Stop();

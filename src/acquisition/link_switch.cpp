@@ -55,8 +55,7 @@ bool LeaveWheelMode() {
 }
 
 void PaceByTimer(bool logging) {
-  if (gBuildOptions.wjkSimulator) return;
-  SetLinkTimer(LinkTimerPeriod(logging));
+  SetLinkTimer(logging ? LinkTimerPeriod(true) : gLinkTiming.pollPeriodMs);
   if (!logging) return;
   if (!ModelIs(InstrumentType::JQVQ7)) RestartReader(gWorkers.readerThread);
   RearmPoll();

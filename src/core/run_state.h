@@ -101,7 +101,7 @@ enum class Latch { HELD = -1, RELEASED, RECORD };
 struct Trigger {
   Latch latch = Latch::RELEASED;
   std::atomic<bool> markerKeyDown = false;
-  std::atomic<int> jwxMarkCount = 0;  // sentences still to be marked
+  int jwxMarkCount = 0;  // sentences still to be marked
 };
 
 inline Trigger gTrigger;
@@ -155,7 +155,6 @@ inline SerialPorts gPorts;
 struct Workers {
   platform::Event pollEvent;  // lets a polled reader take one frame
   std::atomic<bool> keepAwake = false;
-  std::atomic<bool> wjkSimulatorRunning = false;
   platform::Thread readerThread;
   platform::Thread secondReaderThread;  // the wheel reader, parked outside wheel mode
   platform::Thread gpsThread;

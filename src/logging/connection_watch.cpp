@@ -1,5 +1,6 @@
 #include "logging/connection_watch.h"
 
+#include "acquisition/dovel/handler.h"
 #include "acquisition/instrument.h"
 #include "core/plot_setup.h"
 #include "core/services.h"
@@ -81,11 +82,6 @@ void WatchStream(int silenceMs, int missLimit, void (*showBreak)()) {
     SetLinkTimer(gLinkTiming.silenceMs);
     gInstrumentLink.timerSlowed = true;
   }
-}
-
-void ShowDovelBreak() {
-  for (int channel = 0; channel < gPlotSetup.channelCount; ++channel)
-    FillField(gStatusPanel.Value(channel), gDrawingKit.redBrush);
 }
 
 void WatchQ5() {

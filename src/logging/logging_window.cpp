@@ -1,8 +1,11 @@
 #include "logging/logging_window.h"
 
 #include "acquisition/conductivity/handler.h"
+#include "acquisition/dovel/handler.h"
 #include "acquisition/hand_over.h"
+#include "acquisition/jwx/handler.h"
 #include "acquisition/qzvq7/handler.h"
+#include "acquisition/wjk/handler.h"
 #include "core/run_state.h"
 #include "core/status_panel.h"
 #include "core/windows.h"
@@ -40,6 +43,9 @@ constexpr platform::Route kMessages[] = {
     {UM_DATA_FILE_ERROR, LoggingOnDataFileError},
     {UM_QZVQ7_READING, WithFrame<LoggingOnQzVq7Reading>},
     {UM_CONDUCTIVITY_READING, WithFrame<LoggingOnConductivityReading>},
+    {UM_DOVEL_READING, WithFrame<LoggingOnDovelReading>},
+    {UM_WJK_READING, WithFrame<LoggingOnWjkReading>},
+    {UM_JWX_READING, WithFrame<LoggingOnJwxReading>},
 };
 
 void LoggingWndProc(platform::Window window, const Message& message) { Dispatch(kMessages, window, message); }

@@ -68,12 +68,13 @@ void MoveBar(const BarWindow& window, int bar, int wanted) {
   Paint(window, bar, shared, end);
 }
 
-void Update(const BarWindow& window, std::span<const int> ends) {
+// `ends` are those of the bars from `first` on.
+void Update(const BarWindow& window, std::span<const int> ends, int first = 0) {
   if (!std::exchange(window.drawn, true)) {
     window.canvas.Fill({0, 0, gScreenMetrics.barsWidth, gScreenMetrics.barsHeight}, gDrawingKit.whiteBrush);
     window.ends.fill(window.baseRow);
   }
-  for (int bar = 0; bar < gPlotSetup.channelCount && bar < std::ssize(ends); ++bar) MoveBar(window, bar, ends[bar]);
+  for (int i = 0; i < std::ssize(ends) && first + i < gPlotSetup.channelCount; ++i) MoveBar(window, first + i, ends[i]);
   window.drawGrid(window.canvas);
 }
 
@@ -88,6 +89,8 @@ void Repaint(const BarWindow& window) {
 void UpdateBars(std::span<const int> ends) { Update(Bars(), ends); }
 void UpdateQuadratureBars(std::span<const int> ends) { Update(QuadratureBars(), ends); }
 void UpdateInphaseBars(std::span<const int> ends) { Update(InphaseBars(), ends); }
+
+void UpdateBar(int bar, int end) { Update(Bars(), {&end, 1}, bar); }
 
 void RepaintBars() { Repaint(Bars()); }
 void RepaintQuadratureBars() { Repaint(QuadratureBars()); }

@@ -26,6 +26,9 @@ void UpdateBars(std::span<const int> ends);
 void UpdateQuadratureBars(std::span<const int> ends);
 void UpdateInphaseBars(std::span<const int> ends);
 
+// One bar of BarsWnd, for an instrument that sends its channels one by one.
+void UpdateBar(int bar, int end);
+
 // Each draws its window's kept bars whole, and the grid.
 void RepaintBars();
 void RepaintQuadratureBars();

@@ -18,6 +18,9 @@ double Conductivity(Place place);
 // 0 over clean ground, and about 1 right above a buried piece of metal.
 double Metal(Place place);
 
+// The same for a sensor that is carried that many metres to the east of the walker.
+inline double MetalBeside(Place place, double metres) { return Metal({place.east + metres, place.north}); }
+
 // Between -1 and 1, and the same for the same arguments.
 double Noise(double seconds, int channel);
 

@@ -5,7 +5,10 @@
 #include <stdexcept>
 
 #include "bench/instruments/conductivity.h"
+#include "bench/instruments/dovel.h"
+#include "bench/instruments/jwx.h"
 #include "bench/instruments/qzvq7.h"
+#include "bench/instruments/wjk.h"
 #include "core/config_file.h"
 #include "core/defaults.h"
 #include "core/models.h"
@@ -18,9 +21,9 @@ using enum InstrumentType;
 constexpr Program kPrograms[] = {
     {"kuv", {QZVQ7}, [](const Settings&) { return SimulateQzVq7(); }},
 
-    {"kuv-dovel", {DOVEL}},
-    {"kuv-wjk", {WJK}},
-    {"kuv-jwx", {JWX}},
+    {"kuv-dovel", {DOVEL}, [](const Settings&) { return SimulateDovel(); }},
+    {"kuv-wjk", {WJK}, [](const Settings& settings) { return SimulateWjk(settings.wjkSensorCount); }},
+    {"kuv-jwx", {JWX}, [](const Settings& settings) { return SimulateJwx(settings.jwxSensorCount); }},
 
     {"kuv-jq", {JQ}},
     {"kuv-jqvq7", {JQVQ7}},

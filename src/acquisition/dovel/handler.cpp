@@ -1,0 +1,51 @@
+#include "acquisition/dovel/handler.h"
+
+#include "acquisition/dovel/scan.h"
+#include "acquisition/hand_over.h"
+#include "acquisition/reading_steps.h"
+#include "core/status_panel.h"
+#include "core/text.h"
+#include "datafile/writers.h"
+#include "plots/bars.h"
+#include "plots/profile.h"
+
+namespace kuv {
+namespace {
+
+bool WriteDovelRecord() { return WriteReadingRecord(DovelRecordFields(gInstrumentFrame.bytes), gInstrumentFrame.tick); }
+
+// A new line or station gets a whole scan, wherever the last one was broken off.
+bool BeginsScan(int channel) {
+  if (!gStation.started) gLogging.dovelScanSeen = {};
+  return AddToScan(gLogging.dovelScanSeen, channel) || !gStation.started;
+}
+
+void DrawDovelProfileStep(const DovelReading& reading, bool newScan) {
+  if (gLogging.mapShown) return;
+  if (newScan) ScrollProfile();
+  if (gSettings.channelShown[reading.channel])
+    ExtendCurve(reading.channel, gDovelScan.profileLastY[reading.channel], RowOf(reading, gPlotSetup.profileGain));
+}
+
+}  // namespace
+
+void LoggingOnDovelReading() {
+  const bool recorded = IsLogging() && WriteDovelRecord();
+  const std::optional<DovelReading> reading = DecodeDovelFrame(gInstrumentFrame.bytes);
+  if (!reading) return;
+  gDovelScan.channelPresent[reading->channel] = true;
+  if (recorded) {
+    const bool newScan = BeginsScan(reading->channel);
+    if (newScan) AdvanceStation();
+    DrawDovelProfileStep(*reading, newScan);
+  }
+  ShowValue(gStatusPanel.Value(reading->channel), Format("%11.3f", reading->value));
+  UpdateBar(reading->channel, RowOf(*reading, gPlotSetup.barGain));
+}
+
+void ShowDovelBreak() {
+  for (int channel = 0; channel < kDovelChannels; ++channel)
+    if (gDovelScan.channelPresent[channel]) FillField(gStatusPanel.Value(channel), gDrawingKit.redBrush);
+}
+
+}  // namespace kuv

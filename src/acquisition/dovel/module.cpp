@@ -1,0 +1,52 @@
+#include "acquisition/dovel/module.h"
+
+#include "acquisition/dovel/scan.h"
+#include "acquisition/hand_over.h"
+#include "core/drawing_kit.h"
+#include "core/feed_framer.h"
+#include "core/windows.h"
+#include "datafile/records.h"
+#include "platform/canvas.h"
+#include "plots/line_replay.h"
+
+namespace kuv {
+namespace {
+
+void ForgetChannels() { gDovelScan = {}; }
+
+void DovelReaderThread(const platform::SerialPort& port) {
+  FeedFramer(port, DovelFramer(), [](std::string group) {
+    const Tick tick = platform::TickCount();
+    if (IsDovelFrame(group)) NoteFrameHeard(tick);
+    SendFrame(UM_DOVEL_READING, {std::move(group), tick});
+  });
+}
+
+// A lone point is a small plus.
+void DrawDovelProfileRun(std::span<const platform::Point> run, int channel) {
+  if (run.size() > 1) return DrawProfileLines(run, channel);
+  const platform::Canvas canvas(gLogWindows.curve);
+  const auto [x, y] = run.front();
+  canvas.Line({x, y - 1}, {x, y + 2}, gDrawingKit.channelPens[channel]);
+  canvas.Line({x - 1, y}, {x + 2, y}, gDrawingKit.channelPens[channel]);
+}
+
+void ReplayDovelLine() {
+  DovelChannelSet seen = {};
+  const auto readRecord = [&seen](std::string_view record, LineReplay& replay) {
+    if (record.starts_with(REC_STATION)) seen = {};
+    const std::optional<DovelReading> reading = DecodeDovelRecord(record);
+    if (!reading) return;
+    if (AddToScan(seen, reading->channel)) replay.Step();
+    if (gSettings.channelShown[reading->channel]) replay.Add(reading->channel, RowOf(*reading, gPlotSetup.profileGain));
+  };
+  LineReplay::Walk({.drawRun = DrawDovelProfileRun, .cutAtStations = false}, readRecord);
+}
+
+}  // namespace
+
+InstrumentModule DovelModule() {
+  return {.prepare = ForgetChannels, .reader = DovelReaderThread, .replayLine = ReplayDovelLine};
+}
+
+}  // namespace kuv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kuv {
+
+// Turns gInstrumentFrame into a reading: recorded and shown.
+void LoggingOnWjkReading();
+
+}  // namespace kuv
