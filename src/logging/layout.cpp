@@ -58,8 +58,7 @@ void LayoutRows() {
   layout.headerRow1Top = ByOrientation(0, ScaleY(1));
   layout.headerRow2Top = layout.headerRow1Top + row;
   layout.fileRowTop = layout.barsY + gScreenMetrics.barsHeight + ScaleY(1);
-  layout.valueRow1Top =
-      ByOrientation(layout.speedBarTop + gScreenMetrics.speedBarHeight - ScaleY(1), layout.fileRowTop + row);
+  layout.valueRow1Top = ByOrientation(layout.speedBarTop + gScreenMetrics.speedBarHeight, layout.fileRowTop + row);
   layout.valueRow2Top = layout.valueRow1Top + row;
   layout.valueRow3Top = layout.valueRow2Top + row;
   layout.valueRow4Top = layout.valueRow3Top + row;

@@ -57,6 +57,7 @@ void LayoutSpeedRow(int top, int leftOfCentre, int scaleMargin) {
   const int left = static_cast<int>(screen.curveLeft + screen.curveWidth * 0.5 - leftOfCentre);
   gStatusPanel.speed = From(left, Width("Speed:99.99 km/h") + ScaleX(10), top);
   gStatusPanel.speedScale = Between(screen.curveWidth - Width("99.99") - scaleMargin, screen.curveWidth, top);
+  gStatusPanel.speed.right = std::min(gStatusPanel.speed.right, gStatusPanel.speedScale.left);
 }
 
 void LayoutCalibrationMessage(int top, int extraHeight) {
@@ -127,7 +128,7 @@ void LayoutLoggingFieldsCompact() {
     panel.coordinate2 = ToEdge(layout.secondColumnLeft, layout.gpsRow2Top);
   }
   panel.zone = AtEdge(Width("Z33") + ScaleDots(3), panel.coordinate2.top);
-  LayoutSpeedRow(screen.curveTop + screen.curveHeight - ScaleX(2), 40, ScaleX(1));
+  LayoutSpeedRow(screen.curveTop + screen.curveHeight - 1, 40, ScaleX(1));
   LayoutCalibrationMessage(screen.curveHeight + ScaleX(10), ScaleY(5));
 }
 

@@ -2,11 +2,13 @@
 
 #include <canberra.h>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "platform/file.h"
 #include "platform/observer.h"
 #include "platform/thread.h"
 
@@ -17,6 +19,13 @@ constexpr int kBeepSpacingMs = 300;
 
 // The longest signal is three beeps. A longer backlog would sound after the readings that it stands for.
 constexpr std::size_t kLongestBacklog = 4;
+
+// Without a sound card or a sound server, the libraries below would fill stderr with their attempts.
+bool HostHasSound() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return std::getenv("PULSE_SERVER") != nullptr || PathExists("/dev/snd/by-path") || PathExists("/dev/snd/controlC0") ||
+         (runtime != nullptr && PathExists(std::filesystem::path(runtime) / "pulse/native"));
+}
 
 // Reaching the sound server can take seconds, so all of it happens on a thread of its own.
 class Beeper {
@@ -45,7 +54,7 @@ class Beeper {
 
   void Run() {
     ca_context* created = nullptr;
-    if (ca_context_create(&created) != CA_SUCCESS) return;
+    if (!HostHasSound() || ca_context_create(&created) != CA_SUCCESS) return;
     const std::unique_ptr<ca_context, int (*)(ca_context*)> context(created, ca_context_destroy);
     if (ca_context_open(created) != CA_SUCCESS) return;
     while (wanted_.Wait()) {
@@ -53,8 +62,7 @@ class Beeper {
       if (!sound) continue;
       ca_context_cancel(created, 0);
       const char* name = sound == Sound::WARNING ? "dialog-warning" : "dialog-error";
-      // A host that has the library but no sound card would complain at every beep.
-      if (ca_context_play(created, 0, CA_PROP_EVENT_ID, name, nullptr) == CA_ERROR_NOTFOUND) return;
+      ca_context_play(created, 0, CA_PROP_EVENT_ID, name, nullptr);
       Sleep(kBeepSpacingMs);
     }
   }

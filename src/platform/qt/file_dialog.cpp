@@ -36,7 +36,7 @@ class FileDialog final : public Panel {
       : Panel(options.caption, true), options_(options), purpose_(purpose) {
     const int margin = 4 * ScreenScale();
     const int row = 20 * ScreenScale();
-    const QSize size = Room() - QSize(2 * margin, 2 * margin);
+    const QSize size = Room();
     const int width = size.width() - 2 * margin;
     Arrange(size);
     name_.setGeometry(margin, margin, width, row);

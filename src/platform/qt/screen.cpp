@@ -106,9 +106,7 @@ Screen::~Screen() { gScreen = nullptr; }
 Screen& Screen::Get() { return *gScreen; }
 
 void Screen::Appear() {
-  if (isVisible()) return;
-  show();
-  ComeForward();
+  if (!isVisible()) show();
 }
 
 void Screen::ComeForward() {
