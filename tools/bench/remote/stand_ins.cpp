@@ -93,7 +93,6 @@ bool FaultyFiles::Fails(const std::string& kind) {
   ++planned_;
   if (planned_ < plan_.first || planned_ - plan_.first >= plan_.count) return false;
   ++counts_["failed"];
-  ++counts_["failed " + kind];
   errno = ENOSPC;
   return true;
 }
@@ -103,7 +102,7 @@ int FaultyFiles::Open(const char* path, int flags) {
   {
     const std::lock_guard lock(mutex_);
     for (const auto& [from, to] : redirections_)
-      if (actual.starts_with(from)) actual.replace(0, from.size(), to);
+      if (std::string_view(path).starts_with(from)) actual = to + (path + from.size());
   }
   return Fails("open") ? -1 : FileCalls::Open(actual.c_str(), flags);
 }

@@ -1,0 +1,124 @@
+#include "core/config_file.h"
+
+#include <fstream>
+
+#include "bench/programs.h"
+#include "core/map_style.h"
+#include "core/plot_setup.h"
+#include "core/run_state.h"
+#include "platform/device.h"
+#include "support/fixtures.h"
+
+namespace kuv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ConfigFile : public ModelTest {
+ protected:
+  ConfigFile() { AccessConfigFile(ConfigAccess::LOAD); }
+
+  static Lines LinesOf(const std::filesystem::path& file) {
+    Lines lines;
+    std::ifstream text(file);
+    for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, line.size() - 1));
+    return lines;
+  }
+
+  void Load(const Lines& lines, const char* lineEnd = "\r\n") const {
+    {
+      std::ofstream text(path);
+      for (const std::string& line : lines) text << line << lineEnd;
+    }
+    BecomeModel({});
+    AccessConfigFile(ConfigAccess::LOAD);
+  }
+
+  // Lines count from 1.
+  Lines With(int number, const std::string& text) const {
+    Lines lines = defaults;
+    lines.at(number - 1) = text;
+    return lines;
+  }
+
+  const std::filesystem::path path = platform::StoragePath("\\ORBINI\\NQZVQ7CX.INI");
+  Lines defaults;
+
+  void SetUp() override { defaults = LinesOf(path); }
+};
+
+TEST_F(ConfigFile, DerivesTheDependentSettingsWhenThereWasNoFile) {
+  EXPECT_EQ(gSettings.stationIncrement, 1);
+  EXPECT_EQ(gSettings.gpsDisplayIntervalMs, 910);
+  EXPECT_EQ(gSettings.mapEdgeMargin, 69);  // 15% of 461
+  EXPECT_EQ(gSettings.mapReanchorDistance, 89);
+  EXPECT_EQ(gMapStyle.cursorSpan, 19);
+  EXPECT_FLOAT_EQ(gPlotSetup.profileGain, 0.922F);
+  EXPECT_FLOAT_EQ(gPlotSetup.speedBarGain, 46.1F);
+  EXPECT_EQ(gInstrumentLink.framesPerReading, 4);
+}
+
+TEST_F(ConfigFile, PlainLineFeedsLoseNoDigit) {
+  Lines lines = With(78, "250");
+  lines.at(46) = "1";  // Wheel mode
+  Load(lines, "\n");
+  EXPECT_EQ(gSettings.mapScale, 250);
+  EXPECT_EQ(gSettings.stationIncrement, 0.2);
+}
+
+TEST_F(ConfigFile, AFailedCheckMakesTheFileCorrupt) {
+  const std::pair<int, const char*> faults[] = {{2, "2"},  {17, "6"},  {34, "0.0"}, {34, "nan"}, {36, "-25"},
+                                                {38, "9"}, {39, "18"}, {46, "0"},   {47, "3"},   {68, "6"}};
+  for (const auto& [line, text] : faults) {
+    Load(With(line, text));
+    EXPECT_TRUE(gSettings.corrupt) << "line " << line;
+  }
+}
+
+TEST_F(ConfigFile, AnUncheckedValueThatCannotBeUsedTakesItsDefault) {
+  const std::pair<int, const char*> faults[] = {{33, "nan"}, {34, "inf"},  {44, "999999999"}, {45, "5.0"}, {49, "7"},
+                                                {50, "0"},   {52, "1e39"}, {61, "0"},         {61, "-1"},  {76, "4"},
+                                                {77, "inf"}, {78, "0"},    {79, "1000"},      {87, "-3"}};
+  for (const auto& [line, text] : faults) {
+    Load(With(line, text));
+    ASSERT_FALSE(gSettings.corrupt) << "line " << line;
+    AccessConfigFile(ConfigAccess::SAVE);
+    EXPECT_EQ(LinesOf(path), defaults) << "line " << line;
+  }
+}
+
+TEST_F(ConfigFile, AFileThatEndsAfterTheLastRangeIsUsable) {
+  Load({defaults.begin(), defaults.begin() + 46});
+  EXPECT_FALSE(gSettings.corrupt);
+  EXPECT_EQ(gSettings.lineDirection, LineDirection::WEST);
+  EXPECT_EQ(gSettings.mapScale, 10);
+}
+
+TEST_F(ConfigFile, AnotherVersionsFileIsReplacedAndALongLineNameCut) {
+  Lines lines = With(62, std::string(1000, 'n'));
+  Load(lines);
+  EXPECT_EQ(gSettings.surveyLine, std::string(23, 'n'));
+  lines.front() = "Ver3.26";
+  Load(lines);
+  EXPECT_EQ(LinesOf(path), defaults);
+}
+
+TEST_F(ConfigFile, EachModelHasItsOwnFileWithItsOwnLines) {
+  const std::map<std::string, std::size_t> expected = {{"NQZVQ7CX.INI", 97}, {"NZX.INI", 78},     {"NWJKCX.INI", 78},
+                                                       {"NJWXCX.INI", 85},   {"NJQCX.INI", 78},   {"NJQVQ7CX.INI", 79},
+                                                       {"NJQKRV.INI", 80},   {"NJQQ5CX.INI", 81}, {"NZJCX.INI", 82},
+                                                       {"NQZBCX.INI", 81},   {"NQZDCX.INI", 81},  {"NQZCX.INI", 81}};
+  for (const bench::Program& program : bench::Programs()) {
+    for (int start = 0; start < 2; ++start) {
+      BecomeModel(program.build);
+      AccessConfigFile(ConfigAccess::LOAD);
+      EXPECT_FALSE(gSettings.corrupt) << program.name;
+    }
+  }
+  std::map<std::string, std::size_t> found;
+  for (const auto& file : platform::ListDirectory(path.parent_path())) found[file.filename()] = LinesOf(file).size();
+  EXPECT_EQ(found, expected);
+}
+
+}  // namespace
+}  // namespace kuv

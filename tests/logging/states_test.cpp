@@ -1,0 +1,184 @@
+#include <csignal>
+#include <fstream>
+
+#include "bench/instruments/qzvq7.h"
+#include "support/rig.h"
+
+namespace kuv {
+namespace {
+
+using namespace bench;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+const std::string kFrame = QzVq7FrameOf(kVertical, 250, 5);
+
+void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
+
+int HighlightedButton(Rig& rig) {
+  for (int button = 0; button < 4; ++button)
+    if (!rig.StateOf(460 + button).empty()) return button;
+  return -1;
+}
+
+TEST(LoggingStates, AWholeSurveyWorksByTouchOnEveryScreen) {
+  for (const std::string screen : kScreenSizes) {
+    SCOPED_TRACE(screen);
+    Rig rig({.screen = screen, .settings = EveryFrame});
+    const platform::Size size = rig.Look().size;
+    for (const char* text : {"Logging", "Menu", "Display Options", "", "File", "OK", "Go", "Pause", "Menu", "Hide Menu",
+                             "QLine", "No", "Exit", "No", "Exit", "Yes"}) {
+      if (*text == '\0') {
+        rig.Tap({size.width - 1, size.height - 1});  // beside both menus
+      } else {
+        rig.Press(text);
+      }
+      rig.FromInstrument(kFrame);
+      EXPECT_THAT(rig.Misfits(), IsEmpty()) << "after " << text;
+    }
+    EXPECT_TRUE(rig.Sees("Survey Setup"));
+    EXPECT_THAT(rig.RecordsOf("T"), SizeIs(1));
+    EXPECT_THAT(rig.Events(), ElementsAre("$STARTED0", "$PAUSED", "$F      0", "$P      0"));
+  }
+}
+
+TEST(LoggingStates, TheHighlightIsWhereEnterPressesAndEachRunStartsAfresh) {
+  Rig rig({.settings = EveryFrame});
+  rig.StartLogging();
+  rig.FromInstrument(kFrame + kFrame);
+  rig.Keys("Return Left");
+  EXPECT_EQ(HighlightedButton(rig), 3);
+  rig.Keys("Left Return Return L");  // Exit, Yes, and a new run
+  EXPECT_EQ(HighlightedButton(rig), 0);
+  EXPECT_FALSE(rig.Sees("Go"));
+  rig.Keys("Return Return G");
+  rig.FromInstrument(kFrame);
+  EXPECT_TRUE(rig.Sees("0.00")) << "the first reading stays at the start station";
+  EXPECT_THAT(rig.device.DataFiles(), SizeIs(2));
+}
+
+TEST(LoggingStates, OnlyTheChosenKeyPauses) {
+  for (const auto& [choice, key] :
+       {std::pair(PauseKey::SPACE_BAR, "Space"), {PauseKey::ENTER, "Return"}, {PauseKey::S_KEY, "S"}}) {
+    Rig rig({.settings = [pauseKey = choice](Settings& s) { s.pauseKey = pauseKey; }});
+    rig.StartLogging();
+    rig.Keys("P X M 5 Left Esc F4");
+    EXPECT_TRUE(rig.Sees("Log"));
+    rig.Keys(key);
+    EXPECT_TRUE(rig.Sees("StB"));
+  }
+}
+
+TEST(LoggingStates, PauseBetweenTwoHandOversCannotStopTheReadings) {
+  Rig rig({.settings = [](Settings& s) { s.readingInterval = 1; }});
+  rig.StartLogging();
+  rig.FromInstrument(kFrame + kFrame + kFrame);
+  rig.Keys("Return");
+  rig.FromInstrument(QzVq7FrameOf(kVertical, 10, 0));
+  EXPECT_TRUE(rig.Sees("10.00"));
+}
+
+TEST(LoggingStates, QuickLineTurnsRoundOrGoesBackByTheSequence) {
+  for (const auto& [sequence, start, direction] :
+       {std::tuple(LineSequence::ALTERNATE, "B       7.00", "AN           -1.000"),
+        {LineSequence::ONE_WAY, "B       5.00", "AS            1.000"}}) {
+    Rig rig({.settings = [chosen = sequence](Settings& s) {
+      EveryFrame(s);
+      s.lineSequence = chosen;
+      s.surveyLine = "12";
+      s.startStation = 5;
+    }});
+    rig.StartLogging();
+    rig.FromInstrument(kFrame + kFrame + kFrame);
+    rig.Keys("Return Q");
+    EXPECT_TRUE(rig.Sees("Proposed Line: 13.00"));
+    rig.Keys("Y G");
+    rig.FromInstrument(kFrame);
+    EXPECT_THAT(rig.RecordsOf("B").back(), testing::StartsWith(start));
+    EXPECT_THAT(rig.RecordsOf("A").back(), testing::StartsWith(direction));
+    EXPECT_TRUE(rig.Sees(std::string(start).substr(8))) << "the line begins at its start station";
+    EXPECT_EQ(rig.SavedSettings().surveyLine, "13.00");
+  }
+}
+
+TEST(LoggingStates, ACommandKeepsTheProfileAndNeverBringsBackThePreviousLines) {
+  Rig rig({.settings = EveryFrame});
+  rig.StartLogging();
+  const Picture empty = rig.Look("CurveWnd");
+  rig.FromInstrument(kFrame + kFrame + kFrame);
+  rig.Keys("Return");
+  const Picture walked = rig.Look("CurveWnd");
+  EXPECT_FALSE(walked == empty);
+  rig.Keys("M Esc M H Q N X N");
+  EXPECT_TRUE(rig.Look("CurveWnd") == walked);
+  rig.Keys("Q Y H");
+  EXPECT_TRUE(rig.Look("CurveWnd") == empty);
+}
+
+TEST(LoggingStates, TheBatteryFieldShowsTheRealChargeAlsoAfterARepaintAndWithGps) {
+  const ScratchFolder supplies;
+  const auto describe = [&supplies](const char* file, const char* text) {
+    std::filesystem::create_directories((supplies.Path() / file).parent_path());
+    std::ofstream(supplies.Path() / file) << text << '\n';
+  };
+  describe("AC/type", "Mains");
+  describe("BAT0/type", "Battery");
+  describe("BAT0/capacity", "57");
+  Rig rig({.settings = [](Settings& s) { s.gpsEnabled = true; },
+           .preparations = {{"redirect", "/sys/class/power_supply", supplies.Path()}}});
+  rig.Keys("L H");
+  EXPECT_TRUE(rig.Sees("57%"));
+  describe("BAT0/capacity", "56");
+  rig.Advance(180001);
+  rig.FromInstrument(kFrame);
+  EXPECT_TRUE(rig.Sees("56%"));
+}
+
+TEST(LoggingStates, TheHostEndsARunWithItsClosingRecordsEvenUnderADialog) {
+  for (const int signal : {SIGTERM, SIGINT, 0}) {
+    Rig rig;
+    rig.StartLogging();
+    if (signal != SIGTERM) rig.Keys("Return Q");
+    if (signal == 0) {
+      rig.Ask({"close-window"});
+    } else {
+      rig.Logger().Signal(signal);
+    }
+    EXPECT_EQ(rig.WaitForExit(), 0);
+    EXPECT_THAT(rig.Events(), IsSupersetOf({"$F      0", "$P      0"}));
+    EXPECT_THAT(rig.RecordsOf("L"), SizeIs(1));
+  }
+}
+
+TEST(ConnectionWatch, AShortSilenceIsOneBreakAndALongOneEndsTheProgram) {
+  Rig rig({.settings = EveryFrame});
+  rig.StartLogging();
+  rig.Advance(5000, 500);
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"Conn Break", "TRYING..."}));
+  rig.FromInstrument(kFrame);
+  EXPECT_THAT(rig.RecordsOf("T"), SizeIs(1));
+
+  rig.Advance(11500, 500);
+  EXPECT_FALSE(rig.Sees("NO CONNECTION"));
+  rig.Advance(500);
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"StB", "NO CONNECTION Press <ENTER> or <OK> to STOP"}));
+  rig.Keys("Return");
+  EXPECT_EQ(rig.WaitForExit(), 0);
+  EXPECT_THAT(rig.Events(),
+              ElementsAre("$STARTED0", "$CONN BREAK", "$CONN BREAK", "$CONN END", "$F      0", "$P      0"));
+}
+
+TEST(ConnectionWatch, ABreakDoesNotCarryOverIntoTheNextRun) {
+  Rig rig;
+  rig.OpenFile();
+  rig.Advance(11000, 1000);
+  rig.EndRun();
+  rig.OpenFile();
+  rig.Advance(5000, 1000);
+  EXPECT_THAT(rig.Events(), ElementsAre("$CONN BREAK"));
+}
+
+}  // namespace
+}  // namespace kuv

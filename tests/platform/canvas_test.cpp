@@ -1,0 +1,72 @@
+#include <climits>
+
+#include "support/fixtures.h"
+
+namespace kuv::platform {
+namespace {
+
+using testing::ElementsAre;
+
+class Drawing : public ScreenTest {
+ protected:
+  Drawing() {
+    RegisterWindowClass("Paper", kWhite, [](Window, const Message&) {});
+    window = Window::Create("Paper", {}, {.place = {0, 0, 5, 3}, .visible = true});
+  }
+
+  // '#' for every pixel that is not white. The window is wiped afterwards.
+  std::vector<std::string> TakeRows() const {
+    std::vector<std::string> rows(3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) rows[y] += Canvas(window).Pixel({x, y}) == kWhite ? '.' : '#';
+    window.Repaint();
+    return rows;
+  }
+
+  Window window;
+};
+
+TEST_F(Drawing, ALineOmitsItsLastPixelButOneOfZeroLengthIsADot) {
+  const Canvas canvas(window);
+  canvas.Line({0, 0}, {3, 0}, {});
+  canvas.Line({4, 1}, {1, 1}, {});
+  canvas.Line({2, 2}, {2, 2}, {});
+  EXPECT_THAT(TakeRows(), ElementsAre("###..", "..###", "..#.."));
+}
+
+TEST_F(Drawing, ARectangleExcludesItsFarEdgesWhicheverCornerComesFirst) {
+  Canvas(window).Rectangle({4, 3, 1, 0}, {}, {kWhite});
+  EXPECT_THAT(TakeRows(), ElementsAre(".###.", ".#.#.", ".###."));
+  Canvas(window).Rectangle({1, 1, 4, 1}, {}, {kBlack});
+  EXPECT_THAT(TakeRows(), ElementsAre(".....", ".....", "....."));
+}
+
+TEST_F(Drawing, FarOffCoordinatesAreClipped) {
+  const Canvas canvas(window);
+  canvas.Line({1, INT_MIN}, {1, INT_MAX}, {});
+  canvas.Line({INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}, {kBlack, 5});
+  canvas.Fill({4, INT_MAX, INT_MAX, INT_MIN}, {kBlack});
+  canvas.Paste(canvas.Grab({0, 0, 2, 2}), {INT_MAX, INT_MIN});
+  EXPECT_THAT(TakeRows(), ElementsAre(".#..#", ".#..#", ".#..#"));
+}
+
+TEST_F(Drawing, OverlappingCopiesDoNotSmear) {
+  const Canvas canvas(window);
+  canvas.SetPixel({0, 0}, kBlack);
+  canvas.Copy({0, 0, 5, 3}, {1, 1});
+  EXPECT_THAT(TakeRows(), ElementsAre("#....", ".#...", "....."));
+  canvas.SetPixel({4, 2}, kBlack);
+  canvas.Copy({1, 1, 9, 9}, {0, 0});
+  EXPECT_THAT(TakeRows(), ElementsAre(".....", "...#.", "....#"));
+}
+
+TEST_F(Drawing, RepaintingAParentLeavesItsChildrenAlone) {
+  const Window child = Window::Create("Paper", window, {.place = {0, 0, 2, 2}, .visible = true});
+  child.Repaint();
+  Canvas(child).SetPixel({1, 1}, Rgb(1, 2, 3));
+  window.Repaint();
+  EXPECT_EQ(Canvas(child).Pixel({1, 1}), Rgb(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace kuv::platform
