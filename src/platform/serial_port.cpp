@@ -61,12 +61,13 @@ class SerialPort::Line {
     while (KeepRunning()) {
       std::unique_lock lock(mutex_);
       if (closed_) break;
-      // Checked under the lock: whoever suspends the reader and then uses the port has every byte to itself.
-      if (const Worker* worker = CurrentWorker(); worker != nullptr && worker->suspended) continue;
+      // Checked under the lock, and again on waking: whoever suspends the reader and then uses the port has every
+      // byte to itself. A parked reader leaves what it woke for in the device, where the other sleeper sees it.
+      if (CallerIsParked()) continue;
       if (next_ < end_) return buffer_[next_++];
       const int timeoutMs = MillisecondsUntil(deadline);
       if (SleepUntilReadable(lock, timeoutMs)) {
-        Fill();
+        if (!CallerIsParked()) Fill();
       } else if (timeoutMs == 0) {
         break;
       }
@@ -106,6 +107,11 @@ class SerialPort::Line {
     nextAttempt_ = SteadyClock::now() + std::chrono::milliseconds(kReopenPeriodMs);
     if (Descriptor device = OpenTerminal(path_, settings_)) device_ = std::make_shared<Descriptor>(std::move(device));
     return device_ != nullptr;
+  }
+
+  static bool CallerIsParked() {
+    const Worker* worker = CurrentWorker();
+    return worker != nullptr && worker->suspended;
   }
 
   // Letting go of the descriptor at once frees its name for the adapter's return.
