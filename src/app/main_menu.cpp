@@ -76,9 +76,9 @@ void CreateMenuButtons(const platform::Window& parent) {
 }
 
 void MainOnCommand(const platform::Message& message) {
-  if (gLogging.loggingActive) return;
+  // While a run is active its keys belong to the logging screen, which also covers the buttons.
   if (message.id == platform::kKeyDown) {
-    OnKey(message.code);
+    if (!gLogging.loggingActive) OnKey(message.code);
   } else {
     Press(message.code - kFirstButtonId);
   }

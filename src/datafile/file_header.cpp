@@ -23,8 +23,8 @@ const char* OrientationDigit() { return ByOrientation("3", "2"); }
 
 std::string SetupDigits() {
   const Settings& s = gSettings;
-  const std::string meter = Digits(s.units, s.dipoleMode, s.surveyMode, s.component);
-  const std::string coils = Digits(s.units, s.sensorSize, s.surveyMode);
+  std::string meter = Digits(s.units, s.dipoleMode, s.surveyMode, s.component);
+  std::string coils = Digits(s.units, s.sensorSize, s.surveyMode);
   const std::string sensors = Digits(s.units) + " " + Digits(s.surveyMode) + " ";
   switch (gBuildOptions.instrumentType) {
     case DOVEL:

@@ -95,8 +95,8 @@ void CreatePlotWindows(const Window& parent) {
   const auto plot = [&parent](std::string_view className, const platform::Rect& place, bool visible) {
     return Window::Create(className, parent, {.place = place, .visible = visible, .border = true});
   };
-  const auto barPane = [&screen](int left, int width) {
-    return RectAt(left, gLogLayout.barsY, width, screen.barsHeight);
+  const auto barPane = [](int left, int width) {
+    return RectAt(left, gLogLayout.barsY, width, gScreenMetrics.barsHeight);
   };
   const int left = screen.curveLeft - 1;
   const int pane = screen.barPaneWidth;

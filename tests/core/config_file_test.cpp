@@ -7,6 +7,7 @@
 #include "core/plot_setup.h"
 #include "core/run_state.h"
 #include "platform/device.h"
+#include "platform/file_calls.h"
 #include "support/fixtures.h"
 
 namespace kuv {
@@ -118,6 +119,46 @@ TEST_F(ConfigFile, EachModelHasItsOwnFileWithItsOwnLines) {
   std::map<std::string, std::size_t> found;
   for (const auto& file : platform::ListDirectory(path.parent_path())) found[file.filename()] = LinesOf(file).size();
   EXPECT_EQ(found, expected);
+}
+
+// Fails the n-th write, rename or sync from now on, or writes only half.
+class BrokenCalls : public platform::FileCalls {
+ public:
+  enum class Fault { WRITE_FAILS, WRITE_SHORT, RENAME_FAILS, SYNC_FAILS };
+  explicit BrokenCalls(Fault fault) : fault_(fault) { platform::ReplaceFileCalls(*this); }
+  ~BrokenCalls() override { platform::ReplaceFileCalls(host_); }
+  BrokenCalls(const BrokenCalls&) = delete;
+  BrokenCalls& operator=(const BrokenCalls&) = delete;
+
+  std::ptrdiff_t Write(int fd, const char* bytes, std::size_t count) override {
+    if (fault_ == Fault::WRITE_FAILS) return -1;
+    return FileCalls::Write(fd, bytes, fault_ == Fault::WRITE_SHORT ? count / 2 : count);
+  }
+  int Rename(const char* from, const char* to) override {
+    return fault_ == Fault::RENAME_FAILS ? -1 : FileCalls::Rename(from, to);
+  }
+  int Sync(int fd) override { return fault_ == Fault::SYNC_FAILS ? -1 : FileCalls::Sync(fd); }
+
+ private:
+  Fault fault_;
+  platform::FileCalls host_;
+};
+
+TEST_F(ConfigFile, ASaveThatFailsAnywhereLeavesTheOldFileWhole) {
+  using enum BrokenCalls::Fault;
+  for (const BrokenCalls::Fault fault : {WRITE_FAILS, WRITE_SHORT, RENAME_FAILS, SYNC_FAILS}) {
+    gSettings.qzVq7CondOffset1 = 12.5F;
+    {
+      const BrokenCalls broken(fault);
+      testing::internal::CaptureStderr();
+      AccessConfigFile(ConfigAccess::SAVE);
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot save"));
+    }
+    EXPECT_EQ(LinesOf(path), defaults) << "fault " << static_cast<int>(fault);
+    EXPECT_EQ(platform::ListDirectory(path.parent_path()), std::vector{path}) << "a draft is left";
+  }
+  AccessConfigFile(ConfigAccess::SAVE);
+  EXPECT_EQ(LinesOf(path).at(51), "12.500000");
 }
 
 }  // namespace

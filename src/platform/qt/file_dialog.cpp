@@ -103,7 +103,7 @@ class FileDialog final : public Panel {
     list_.clear();
     if (onDevice != ".") AddEntry("..", QStyle::SP_FileDialogToParent);
     std::vector<fs::path> entries = ListDirectory(folder_);
-    std::ranges::stable_partition(entries, IsFolder);
+    std::stable_partition(entries.begin(), entries.end(), IsFolder);
     for (const fs::path& entry : entries) {
       const bool isFolder = IsFolder(entry);
       if (isFolder || IsListed(entry)) AddEntry(entry.filename(), isFolder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
