@@ -2,6 +2,7 @@
 
 #include "acquisition/instrument.h"
 #include "core/config_file.h"
+#include "core/services.h"
 #include "core/run_state.h"
 #include "core/text.h"
 #include "datafile/writers.h"
@@ -23,6 +24,7 @@ Afterwards BeginLine() {
 
 Afterwards QuickLineCommand() {
   const std::string line = Format("%.2f", ParseDouble(gSettings.surveyLine) + gSettings.lineIncrement);
+  const SoftKeyboard keyboard(SoftKeyboard::ON_TAP);
   if (!platform::AskYesNo("Proposed Line: " + line, "Quick Line")) return Afterwards::RESTORE;
   gSettings.surveyLine = line.substr(0, kLongestLineName);
   if (gSettings.lineSequence == LineSequence::ALTERNATE) {

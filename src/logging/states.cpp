@@ -63,6 +63,7 @@ void PauseCommand() {
 }
 
 Afterwards ExitCommand() {
+  const SoftKeyboard keyboard(SoftKeyboard::ON_TAP);
   EndLogging(Ending::ASKED);
   return Afterwards::RESTORE;
 }
