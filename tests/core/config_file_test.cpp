@@ -126,7 +126,7 @@ class BrokenCalls : public platform::FileCalls {
  public:
   enum class Fault { WRITE_FAILS, WRITE_SHORT, RENAME_FAILS, SYNC_FAILS };
   explicit BrokenCalls(Fault fault) : fault_(fault) { platform::ReplaceFileCalls(*this); }
-  ~BrokenCalls() override { platform::ReplaceFileCalls(host_); }
+  ~BrokenCalls() override { platform::ReplaceFileCalls(previous_); }
   BrokenCalls(const BrokenCalls&) = delete;
   BrokenCalls& operator=(const BrokenCalls&) = delete;
 
@@ -141,7 +141,7 @@ class BrokenCalls : public platform::FileCalls {
 
  private:
   Fault fault_;
-  platform::FileCalls host_;
+  platform::FileCalls& previous_ = platform::CurrentFileCalls();
 };
 
 TEST_F(ConfigFile, ASaveThatFailsAnywhereLeavesTheOldFileWhole) {
