@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 
+#include "acquisition/ports.h"
 #include "app/run_start.h"
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
@@ -7,6 +8,7 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "logging/profile_options.h"
+#include "positioning/gps_monitor.h"
 
 namespace kuv {
 namespace {
@@ -15,6 +17,8 @@ void ExitProgram() {
   gWorkers.keepAwake = false;
   gAppWindows.main.Send({platform::kClose});
 }
+
+void MonitorGps() { OpenGpsMonitor(gSettings.gpsEnabled && OpenGpsPort() ? gPorts.gps : platform::SerialPort()); }
 
 struct MenuButton {
   const char* label;
@@ -29,7 +33,7 @@ constexpr std::array<MenuButton, 9> kButtons = {{
     {"S&ystem Setup", "Y", 8, nullptr},
     {"L&ogger Setup", "O", 10, nullptr},
     {"&GPS Port Setup", "G", 12, nullptr},
-    {"Mo&nitor GPS", "N", 10, nullptr},
+    {"Mo&nitor GPS", "N", 10, MonitorGps},
     {"&Map Options", "M", 8, nullptr},
     {"&Profile Options", "P", 5, OpenProfileOptions},
     {"E&xit", "XE", 0, ExitProgram},

@@ -13,6 +13,7 @@
 #include "logging/logging_window.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "positioning/gps_monitor.h"
 
 namespace kuv {
 namespace {
@@ -32,7 +33,8 @@ bool CreateScreens(const Window& main) {
     screen = Window::Create(className, main, {.title = title, .place = WholeScreen()});
     return screen.Exists();
   };
-  return create(gAppWindows.logging, kLoggingClass, "Logging");
+  return create(gAppWindows.logging, kLoggingClass, "Logging") &&
+         create(gAppWindows.monitor, kMonitorGpsClass, "Monitor GPS");
 }
 
 void MainOnCreate(Window window) {

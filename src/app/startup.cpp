@@ -7,6 +7,7 @@
 #include "logging/profile_options.h"
 #include "platform/application.h"
 #include "platform/window.h"
+#include "positioning/gps_monitor.h"
 #include "resources/pictures.h"
 
 namespace kuv {
@@ -20,7 +21,7 @@ constexpr int kNoMainWindow = 16;
 int InitApplication(platform::Application& application) {
   if (!application.ClaimDevice()) return kAlreadyRunning;
   if (!RegisterMainClass()) return kNoMainClass;
-  if (!RegisterLoggingClasses() || !RegisterDisplayOptionsClass()) return kNoOtherClass;
+  if (!RegisterMonitorGpsClass() || !RegisterLoggingClasses() || !RegisterDisplayOptionsClass()) return kNoOtherClass;
   return 0;
 }
 
