@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <mutex>
+#include <utility>
 #include <string>
 
 #include "platform/file.h"
+#include "platform/message_queue.h"
 
 namespace kuv::platform {
 namespace {
@@ -56,10 +57,13 @@ std::int64_t FreeMemory() {
 
 void ResetIdleTimer() {
   if (!HasSessionBus()) return;
-  // Desktops honour one call or the other. The inhibition ends with the program.
-  static std::once_flag inhibited;
-  std::call_once(inhibited, [] { TellScreenSaver("Inhibit", {QString("KUV"), QString("Logging a survey")}); });
-  TellScreenSaver("SimulateUserActivity", {});
+  // Qt's objects stay on the user-interface thread. Desktops honour one call or the other, and the inhibition ends
+  // with the program.
+  MessageQueue::Get().Post([] {
+    static bool inhibited = false;
+    if (!std::exchange(inhibited, true)) TellScreenSaver("Inhibit", {QString("KUV"), QString("Logging a survey")});
+    TellScreenSaver("SimulateUserActivity", {});
+  });
 }
 
 }  // namespace kuv::platform
