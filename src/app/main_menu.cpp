@@ -1,7 +1,11 @@
 #include "app/main_menu.h"
 
 #include "acquisition/ports.h"
+#include "app/gps_port_setup.h"
+#include "app/logger_setup.h"
 #include "app/run_start.h"
+#include "app/survey_setup.h"
+#include "app/system_setup.h"
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
 #include "core/services.h"
@@ -20,6 +24,22 @@ void ExitProgram() {
 
 void MonitorGps() { OpenGpsMonitor(gSettings.gpsEnabled && OpenGpsPort() ? gPorts.gps : platform::SerialPort()); }
 
+// The soft keyboard is offered while a dialog with text to enter is open, and is down again afterwards.
+template <void (*run)()>
+void WithSoftKeyboard() {
+  {
+    const SoftKeyboard keyboard(SoftKeyboard::ON_TAP);
+    run();
+  }
+  gAppWindows.main.Invalidate();
+}
+
+// A reset has deleted the configuration file, which nothing may save again.
+void LoggerSetup() {
+  if (RunLoggerSetup()) ExitProgram();
+  gAppWindows.main.Invalidate();
+}
+
 struct MenuButton {
   const char* label;
   std::string_view keys;
@@ -29,10 +49,10 @@ struct MenuButton {
 
 constexpr std::array<MenuButton, 9> kButtons = {{
     {"&Logging", "L", 0, StartLogging},
-    {"&Survey Setup", "S", 5, nullptr},
-    {"S&ystem Setup", "Y", 8, nullptr},
-    {"L&ogger Setup", "O", 10, nullptr},
-    {"&GPS Port Setup", "G", 12, nullptr},
+    {"&Survey Setup", "S", 5, WithSoftKeyboard<RunSurveySetup>},
+    {"S&ystem Setup", "Y", 8, WithSoftKeyboard<RunSystemSetup>},
+    {"L&ogger Setup", "O", 10, LoggerSetup},
+    {"&GPS Port Setup", "G", 12, WithSoftKeyboard<RunGpsPortSetup>},
     {"Mo&nitor GPS", "N", 10, MonitorGps},
     {"&Map Options", "M", 8, nullptr},
     {"&Profile Options", "P", 5, OpenProfileOptions},

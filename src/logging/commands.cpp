@@ -3,6 +3,7 @@
 #include "core/run_state.h"
 #include "core/windows.h"
 #include "logging/buttons.h"
+#include "logging/gps_warning_mask.h"
 #include "logging/instrument_commands.h"
 #include "logging/keys.h"
 #include "logging/line_commands.h"
@@ -21,6 +22,7 @@ constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_EXIT, ExitCommand},
     {LOGCMD_SCALE_PROFILE, ScaleProfileCommand},
     {LOGCMD_SPEED_SCALE, SpeedScaleCommand},
+    {LOGCMD_GPS_WARNING, GpsWarningCommand},
     {LOGCMD_PROFILE_OPTIONS, ProfileOptionsCommand},
     {LOGCMD_HIDE_MENU, HideMenuCommand},
     {LOGCMD_CALIBRATE, CalibrateCommand},

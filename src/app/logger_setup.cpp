@@ -1,0 +1,120 @@
+#include "app/logger_setup.h"
+
+#include "core/config_file.h"
+#include "core/dialog_fields.h"
+#include "core/screen_metrics.h"
+#include "core/settings.h"
+#include "resources/dialogs/logger_setup.h"
+
+namespace kuv {
+namespace {
+
+using namespace resources;
+using enum InstrumentType;
+
+constexpr int kLastCom = 18;
+constexpr int kSettingsReset = 3;  // beside OK and Cancel
+
+platform::DialogTemplate LoggerSetupTemplate() {
+  if (ModelIs(JWX)) return ByOrientation(GetLoggerSetupJWXV(), GetLoggerSetupJWXH());
+  if (ModelIs(QZVQ7)) return ByOrientation(GetLoggerSetupQZVQ7ExtV(), GetLoggerSetupQZVQ7Ext());
+  return ByOrientation(GetLoggerSetupV(), GetLoggerSetup());
+}
+
+const char* PortLabel() {
+  switch (gBuildOptions.instrumentType) {
+    case ZJ: return "VKZJ Port";
+    case QZB: return "VKQZB Port";
+    case QZDD: return "VKQZ-DD Port";
+    case QZ: return "VKQZ Port";
+    case QJ3: return "VKQJ-3 Port";
+    case TYPE5: return nullptr;  // the template's own
+    case RIMZJ: return "RIMZJ Port";
+    case QZVQ7: return "VKQZ-VQ7 Port";
+    case DOVEL: return "Dovel Port";
+    case WJK: return "GRADWJK Port";
+    case JWX: return "GJWX Port";
+    case JQ: return "VKJQ Port";
+    case JQVQ7: return gBuildOptions.q5Available ? "VKJQ/Q5 Port" : "VKJQ-VQ7 Port";
+  }
+  return nullptr;
+}
+
+Entries ComPorts() { return NumberedEntries("COM%d:", 1, kLastCom); }
+
+// The marker line is never COM6.
+Entries MarkerPorts() {
+  Entries ports = ComPorts();
+  ports.erase(ports.begin() + 5);
+  ports.insert(ports.begin(), "Disabled");
+  return ports;
+}
+
+Fields LoggerFields() {
+  const Entries pauseKeys = {HasSoftMarker() ? "any non numeric key" : "any key", "<Space Bar>", "<Enter>", "<S>"};
+  Fields fields = {ListField(IDC_INSTRUMENT_PORT, ComPorts(), gSettings.instrumentPortIndex)};
+  if (ModelIs(JWX)) {
+    const Entries bauds = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+    fields.push_back(ListField(IDC_JWX_BAUD, bauds, gSettings.jwxBaudIndex));
+  }
+  if (ModelIs(QZVQ7)) fields.push_back(ListField(IDC_MARKER_PORT, MarkerPorts(), gSettings.extMarkerPort));
+  if (HasSoftMarker()) {
+    const Entries modes = {"Disabled", "any numeric key", "any arrow key"};
+    fields.push_back(ListField(IDC_SOFT_MARKER, modes, gSettings.softMarker));
+  }
+  Fields common = {ListField(IDC_UNITS, {"meters", "feet", "US Survey Feet"}, gSettings.units),
+                   ListField(IDC_SPEED_UNITS, {"meters/s", "feet/s", "km/h", "mph"}, gSettings.speedUnits),
+                   ListField(IDC_AUDIO, {"No", "Yes"}, gSettings.audio),
+                   ListField(IDC_PAUSE_KEY, pauseKeys, gSettings.pauseKey),
+                   ListField(IDC_SOFT_KEYBOARD, {"Disabled", "Enabled"}, gSettings.softKeyboard),
+                   ListField(IDC_COORDINATE_DISPLAY, {"Geodetic", "UTM meters", "UTM feet", "UTM US S. Feet"},
+                             gSettings.coordinateDisplay)};
+  fields.insert(fields.end(), common.begin(), common.end());
+  if (ModelIs(QZVQ7)) {
+    Fields output = {
+        ListField(IDC_DATA_OUTPUT, {"Disabled", "Enabled"}, gSettings.dataOutput),
+        ListField(IDC_TAG_DATA, {"No", "Yes (V or H)"}, gSettings.tagData),
+        ListField(IDC_OUT_PORT, ComPorts(), gSettings.outPortIndex),
+        ListField(IDC_OUT_BAUD, {"4800", "9600", "19200", "38400", "57600", "115200"}, gSettings.outBaudIndex),
+        ListField(IDC_OUT_PARITY, {"No", "Even", "Odd"}, gSettings.outParityIndex),
+        ListField(IDC_OUT_DATA_BITS, {"7", "8"}, gSettings.outDataBitsIndex),
+        ListField(IDC_OUT_STOP_BITS, {"1", "2"}, gSettings.outStopBitsIndex)};
+    fields.insert(fields.end(), output.begin(), output.end());
+  }
+  return fields;
+}
+
+void OpenLoggerSetup(Dialog& dialog) {
+  if (const char* label = PortLabel()) dialog.Item(IDC_PORT_LABEL).SetText(label);
+  ShowFields(dialog, LoggerFields());
+  // The Dovel array has no beep of its own.
+  if (ModelIs(DOVEL)) {
+    dialog.Item(IDC_AUDIO).SetItems({"No", "Yes"}, 0);
+    dialog.Item(IDC_AUDIO).Enable(false);
+  }
+  if (!HasSoftMarker()) dialog.Item(IDC_SOFT_MARKER).Enable(false);
+}
+
+void StoreLoggerSetup(Dialog& dialog) {
+  StoreFields(dialog, LoggerFields());
+  AccessConfigFile(ConfigAccess::SAVE);
+}
+
+void OnResetPressed(Dialog& dialog, int id) {
+  if (id != IDC_RESET) return;
+  if (!platform::AskYesNo("Press YES to reset to program default settings, the program will close.",
+                          "Reset to Default Settings", platform::Icon::WARNING))
+    return;
+  AccessConfigFile(ConfigAccess::DELETE);
+  dialog.End(kSettingsReset);
+}
+
+void GetLoggerSetupDlgProc(Dialog& dialog, const platform::Message& message) {
+  HandleDialog(dialog, message, {.init = OpenLoggerSetup, .ok = StoreLoggerSetup, .change = OnResetPressed});
+}
+
+}  // namespace
+
+bool RunLoggerSetup() { return RunDialog(LoggerSetupTemplate(), GetLoggerSetupDlgProc) == kSettingsReset; }
+
+}  // namespace kuv

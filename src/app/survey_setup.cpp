@@ -1,0 +1,250 @@
+#include "app/survey_setup.h"
+
+#include <array>
+
+#include "core/config_file.h"
+#include "core/dialog_fields.h"
+#include "core/numbers.h"
+#include "core/reading_rate.h"
+#include "core/run_state.h"
+#include "core/screen_metrics.h"
+#include "resources/dialogs/survey_setup.h"
+
+namespace kuv {
+namespace {
+
+using namespace resources;
+using enum InstrumentType;
+using enum SurveyMode;
+
+constexpr int kMostSamples = 100;
+
+// What the dialog shows. Each mode has an increment of its own, and a change of mode shows the new one.
+struct SurveyEdit {
+  SurveyMode mode = AUTO;
+  int samples = 1;
+  Component component = Component::BOTH;  // as at opening, and through the changes of mode since
+  DipoleMode dipole = DipoleMode::VERTICAL;
+  double increment = 1;
+  std::array<double, 3> increments = {};  // by mode
+};
+
+SurveyEdit gEdit;
+
+platform::DialogTemplate SurveySetupTemplate() {
+  if (ModelIs(ZJ, QZ)) return ByOrientation(GetSurveySetupZJV(), GetSurveySetupZJH());
+  if (ModelIs(QZB, QJ3, QZVQ7)) return ByOrientation(GetSurveySetupQZBV(), GetSurveySetupQZBH());
+  if (ModelIs(QZDD)) return GetSurveySetupQZD();
+  if (ModelIs(JWX, JQ, JQVQ7)) return ByOrientation(GetSurveySetupJQV(), GetSurveySetupJQH());
+  return GetSurveySetupDTQ();
+}
+
+bool HasSurveySetup() { return !ModelIs(TYPE5, RIMZJ); }
+
+// The models that choose the coils here.
+bool ListsComponent() { return ModelIs(ZJ, QZDD, QZ); }
+bool ListsDipole() { return ModelIs(ZJ, QZB, QZ, QZVQ7); }
+
+// Outside Manual mode the VKQZ-DD and the VKQZ offer no "Both", so their list starts one further on.
+int FirstComponent(SurveyMode mode) { return ModelIs(QZDD, QZ) && mode != MANUAL ? 1 : 0; }
+
+Field ComponentField(SurveyMode mode, Component& component) {
+  Entries entries = {"Both", "Inphase", "Conductivity"};
+  entries.erase(entries.begin(), entries.begin() + FirstComponent(mode));
+  if (ModelIs(ZJ)) entries.pop_back();
+  return ListField(IDC_COMPONENT, entries, component, FirstComponent(mode));
+}
+
+Field DipoleField(SurveyMode mode, DipoleMode& dipole) {
+  Entries entries = {"Vertical", "Horizontal"};
+  if (mode == MANUAL) entries.emplace_back("Both");
+  return ListField(IDC_DIPOLE, entries, dipole);
+}
+
+Entries ModeEntries() { return ModelIs(JWX) ? Entries{"Auto"} : Entries{"Auto", "Wheel", "Manual"}; }
+
+Field ModeField() { return ListField(IDC_MODE, ModeEntries(), gSettings.surveyMode); }
+
+Fields LineFields() {
+  const Field line = {[](const Dialog& dialog) {
+                        dialog.Item(IDC_SURVEY_LINE).LimitText(kLongestLineName);
+                        dialog.Item(IDC_SURVEY_LINE).SetText(gSettings.surveyLine);
+                      },
+                      [](const Dialog& dialog) {
+                        gSettings.surveyLine = dialog.Item(IDC_SURVEY_LINE).Text().substr(0, kLongestLineName);
+                      }};
+  return {line, NumberField(IDC_LINE_INCREMENT, "%.2f", gSettings.lineIncrement),
+          ListField(IDC_SEQUENCE, {"Alternate", "One Way"}, gSettings.lineSequence),
+          ListField(IDC_DIRECTION, {"West", "South", "North", "East"}, gSettings.lineDirection),
+          NumberField(IDC_START_STATION, "%.3f", gSettings.startStation)};
+}
+
+const char* ModeLabel() {
+  if (ModelIs(QZVQ7)) return "VKQZ-VQ7 Mode";
+  if (ModelIs(QZ)) return "VKQZ Mode";
+  if (ModelIs(JWX)) return "GJWX Mode";
+  if (ModelIs(JQVQ7)) return IsQ5Variant() ? "Q5 Mode" : "VKJQ-VQ7 Mode";
+  return nullptr;  // the template's own
+}
+
+// At opening, Manual mode has a label of its own.
+enum class Moment { OPENING, MODE_CHANGE };
+
+void ShowRate(const Dialog& dialog, Moment moment) {
+  const platform::Control label = dialog.Item(IDC_RATE_LABEL);
+  const platform::Control field = dialog.Item(IDC_RATE);
+  bool editable = gEdit.mode != WHEEL;
+  std::string text = "Not Available";
+  if (gEdit.mode == AUTO) {
+    label.SetText("Readings/s");
+    text = Format("%.2f", 1 / gSettings.readingInterval);
+  } else if (gEdit.mode == WHEEL) {
+    label.SetText("Readings/s");
+  } else {
+    if (moment == Moment::OPENING) label.SetText("Sample/Rdg");
+    if (IsConductivityMeter()) {
+      if (moment == Moment::MODE_CHANGE) label.SetText("Samples/Rdg");
+      text = Format("%d", gEdit.samples);
+    }
+    editable = IsConductivityMeter();
+  }
+  if (IsQ5Variant()) {
+    label.SetText("Readings/s");
+    text = "See System";
+    editable = false;
+  }
+  field.SetText(text);
+  field.SetReadOnly(!editable);
+}
+
+void ShowIncrement(const Dialog& dialog) {
+  const bool wheel = gEdit.mode == WHEEL;
+  dialog.Item(IDC_INCREMENT_LABEL)
+      .SetText(ByOrientation(wheel ? "Wheel I." : "Stn Increment", wheel ? "Wheel Inc." : "Stn Incr."));
+  dialog.Item(IDC_STATION_INCREMENT).SetText(Format("%.3f", gEdit.increment));
+}
+
+void ShowCoils(const Dialog& dialog) {
+  if (ListsComponent()) ComponentField(gEdit.mode, gEdit.component).show(dialog);
+  if (ListsDipole()) DipoleField(gEdit.mode, gEdit.dipole).show(dialog);
+}
+
+void OpenSurveySetup(Dialog& dialog) {
+  gEdit = {.mode = gSettings.surveyMode,
+           .samples = gSettings.samplesPerReading,
+           .component = gSettings.component,
+           .dipole = gSettings.dipoleMode,
+           .increment = gSettings.stationIncrement,
+           .increments = {gSettings.stationIncrementAuto, gSettings.stationIncrementWheel,
+                          gSettings.stationIncrementManual}};
+  if (const char* label = ModeLabel()) dialog.Item(IDC_MODE_LABEL).SetText(label);
+  if (IsQ5Variant()) {
+    // The Q5 sets its own pace.
+    dialog.Item(IDC_MODE).SetItems(ModeEntries(), Index(AUTO));
+    dialog.Item(IDC_MODE).Enable(false);
+  } else {
+    ModeField().show(dialog);
+  }
+  ShowRate(dialog, Moment::OPENING);
+  ShowCoils(dialog);
+  ShowIncrement(dialog);
+  ShowFields(dialog, LineFields());
+}
+
+// The coils follow the mode: outside Manual mode there is no "Both".
+void ChangeMode(const Dialog& dialog, SurveyMode chosen) {
+  const bool leavingManual = gEdit.mode == MANUAL && chosen != MANUAL;
+  if (leavingManual && ModelIs(QZDD, QZ) && gEdit.component == Component::BOTH) gEdit.component = Component::INPHASE;
+  if (leavingManual && gEdit.dipole == DipoleMode::BOTH) gEdit.dipole = DipoleMode::VERTICAL;
+  gEdit.increments.at(Index(gEdit.mode)) = gEdit.increment;
+  gEdit.increment = gEdit.increments.at(Index(chosen));
+  gEdit.mode = chosen;
+  ShowCoils(dialog);
+}
+
+void OnModeChosen(const Dialog& dialog) {
+  const int selection = dialog.Item(IDC_MODE).Selection();
+  if (selection == platform::kNoSelection) return;
+  if (const SurveyMode chosen{selection}; chosen != gEdit.mode) ChangeMode(dialog, chosen);
+  // Even the mode that was already shown offers the stored rate again.
+  ShowRate(dialog, Moment::MODE_CHANGE);
+  ShowIncrement(dialog);
+}
+
+// Only the samples are kept: a change of mode shows the stored rate, and OK reads the field anew.
+void OnRateEdited(const Dialog& dialog) {
+  const std::optional<double> typed = ReadNumber(dialog, IDC_RATE);
+  if (typed && gEdit.mode == MANUAL) gEdit.samples = std::clamp(ToInt(*typed), 1, kMostSamples);
+}
+
+// An increment of 0 would never move the station.
+double UsableIncrement(double typed) { return typed == 0 ? 1 : typed; }
+
+void OnIncrementEdited(const Dialog& dialog) {
+  const std::optional<double> typed = ReadNumber(dialog, IDC_STATION_INCREMENT);
+  if (!typed) return;
+  gEdit.increment = UsableIncrement(*typed);
+  gEdit.increments.at(Index(gEdit.mode)) = gEdit.increment;
+  if (*typed == 0) ShowIncrement(dialog);
+}
+
+void OnSurveyChange(Dialog& dialog, int id) {
+  if (id == IDC_MODE) OnModeChosen(dialog);
+  if (id == IDC_RATE) OnRateEdited(dialog);
+  if (id == IDC_STATION_INCREMENT) OnIncrementEdited(dialog);
+}
+
+// No number, or none at all, is one reading a second; a negative rate or one too fast for the file to hold
+// leaves the interval as it was.
+void StoreRate(const Dialog& dialog) {
+  const std::optional<double> typed = ReadNumber(dialog, IDC_RATE);
+  if (!typed || *typed < 0) return;
+  const double perSecond = *typed == 0 ? 1 : *typed;
+  if (const double interval = ParseDouble(Format("%f", 1 / perSecond)); interval > 0)
+    gSettings.readingInterval = ToFloat(interval);
+}
+
+void StoreSamples(const Dialog& dialog) {
+  if (const std::optional<double> typed = ReadNumber(dialog, IDC_RATE))
+    gSettings.samplesPerReading = std::clamp(ToInt(*typed), 1, kMostSamples);
+}
+
+void StoreCoils(const Dialog& dialog, SurveyMode mode) {
+  if (!IsConductivityMeter()) return;
+  if (!ModelIs(QZB, QJ3)) ComponentField(mode, gSettings.component).store(dialog);
+  if (ListsDipole()) DipoleField(mode, gSettings.dipoleMode).store(dialog);
+}
+
+void StoreIncrement(const Dialog& dialog, SurveyMode mode) {
+  const std::optional<double> typed = ReadNumber(dialog, IDC_STATION_INCREMENT);
+  if (!typed) return;
+  gSettings.stationIncrement = UsableIncrement(*typed);
+  StationIncrementOf(mode) = gSettings.stationIncrement;
+}
+
+void StoreSurveySetup(Dialog& dialog) {
+  ModeField().store(dialog);
+  const SurveyMode mode = gSettings.surveyMode;
+  gLogging.readerMode = mode;
+  if (mode == AUTO) StoreRate(dialog);
+  if (mode == MANUAL && IsConductivityMeter()) StoreSamples(dialog);
+  ComputeReadingRate();
+  gStation.started = false;
+  StoreCoils(dialog, mode);
+  StoreFields(dialog, LineFields());
+  gStation.value = gSettings.startStation;
+  StoreIncrement(dialog, mode);
+  AccessConfigFile(ConfigAccess::SAVE);
+}
+
+void GetSurveySetupDlgProc(Dialog& dialog, const platform::Message& message) {
+  HandleDialog(dialog, message, {.init = OpenSurveySetup, .ok = StoreSurveySetup, .change = OnSurveyChange});
+}
+
+}  // namespace
+
+void RunSurveySetup() {
+  if (HasSurveySetup()) RunDialog(SurveySetupTemplate(), GetSurveySetupDlgProc);
+}
+
+}  // namespace kuv
