@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "plots/plot_windows.h"
 #include "plots/profile.h"
+#include "positioning/positioning.h"
 
 namespace kuv {
 namespace {
@@ -73,6 +74,11 @@ bool ConnectOutput() {
   return false;
 }
 
+void StartGps() {
+  PreparePositioning();
+  if (OpenGpsPort()) StartGpsReader(gPorts.gps);
+}
+
 void ShowLoggingScreen() {
   gLogging.loggingViewShown = true;
   gLogging.screenClosed = false;
@@ -95,6 +101,7 @@ void StartLogging() {
     return;
   }
   ShowLoggingScreen();
+  if (gSettings.gpsEnabled) StartGps();
 }
 
 }  // namespace kuv

@@ -16,6 +16,9 @@
 #include "logging/panel_paint.h"
 #include "logging/states.h"
 #include "plots/plot_windows.h"
+#include "positioning/gps_line.h"
+#include "positioning/position_handler.h"
+#include "positioning/sentence_check.h"
 
 namespace kuv {
 namespace {
@@ -33,6 +36,16 @@ void WithFrame(const Message& message) {
   ShowBatteryWhenDue();
 }
 
+// The same for a line of the GPS receiver.
+template <void (*Handler)()>
+void WithGpsLine(const Message& message) {
+  if (!gLogging.loggingActive) return;
+  const auto& line = std::any_cast<const GpsLine&>(message.payload);
+  gGpsSentence.text = line.text;
+  gGpsSentence.tick = line.tick;
+  Handler();
+}
+
 constexpr platform::Route kMessages[] = {
     {platform::kCreate, LoggingOnCreate},
     {platform::kPaint, LoggingOnPaint},
@@ -46,6 +59,9 @@ constexpr platform::Route kMessages[] = {
     {UM_DOVEL_READING, WithFrame<LoggingOnDovelReading>},
     {UM_WJK_READING, WithFrame<LoggingOnWjkReading>},
     {UM_JWX_READING, WithFrame<LoggingOnJwxReading>},
+    {UM_GPS_POSITION, LoggingOnGpsPosition},
+    {UM_GPS_DOP, LoggingOnGpsDop},
+    {UM_GPS_SENTENCE, WithGpsLine<LoggingOnGpsSentence>},
 };
 
 void LoggingWndProc(platform::Window window, const Message& message) { Dispatch(kMessages, window, message); }

@@ -56,15 +56,19 @@ Field LabelledField(std::string_view block, std::string_view label) {
 
 }  // namespace
 
-bool HasGoodChecksum(std::string_view sentence) {
-  const std::size_t star = sentence.find('*');
-  if (star == std::string_view::npos) return false;
+unsigned ChecksumOf(std::string_view sentence) {
   unsigned sum = 0;
-  for (const char character : Slice(sentence.substr(0, star), 1)) sum ^= static_cast<unsigned char>(character);
+  for (const char character : Slice(sentence.substr(0, sentence.find('*')), 1))
+    sum ^= static_cast<unsigned char>(character);
+  return sum;
+}
+
+bool HasGoodChecksum(std::string_view sentence) {
+  if (!Contains(sentence, "*")) return false;
   const std::string_view digits = sentence.substr(sentence.rfind('*') + 1);
   unsigned expected = 0;
   return std::from_chars(digits.data(), digits.data() + digits.size(), expected, 16).ec == std::errc() &&
-         expected == sum;
+         expected == ChecksumOf(sentence);
 }
 
 Field FieldOf(std::string_view sentence, const GpsSentenceTable& table, GpsFieldKind kind) {

@@ -14,7 +14,10 @@
 
 namespace kuv {
 
-// Whether the XOR of all between the first character and the first '*' is the hexadecimal number after the last.
+// The XOR of all between the first character and the first '*'.
+unsigned ChecksumOf(std::string_view sentence);
+
+// Whether the checksum is the hexadecimal number after the last '*'.
 bool HasGoodChecksum(std::string_view sentence);
 
 // Without the checksum. Nothing when the table has no such field, or the sentence ends before it.

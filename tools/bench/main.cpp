@@ -1,8 +1,10 @@
-// Runs a program on the bench: on a device of its own, with a simulated instrument and receiver.
+// Runs a program on the bench: on a device of its own, with the instrument and the receiver that it expects,
+// where the bench can simulate them.
 #include <iostream>
 #include <span>
 
 #include "bench/operator.h"
+#include "bench/receivers/gps.h"
 #include "bench/waiting.h"
 
 namespace kuv::bench {
@@ -12,15 +14,34 @@ constexpr const char* kUsage =
     "usage: kuv-bench FOLDER PROGRAM [SCREEN]          run PROGRAM on a bench device that is kept in FOLDER\n"
     "       kuv-bench --walk FOLDER PROGRAM [SCREEN]   the same off screen, for one short survey\n";
 
-// A few seconds in the profile view. The screenshot shows the end of them.
-void WalkShortSurvey(const Program& program, BenchDevice& device) {
+// What the bench puts on the program's ports, said as it is.
+struct Peers {
+  std::optional<RunningSimulator> instrument;
+  std::optional<RunningSimulator> receiver;
+
+  Peers(const Program& program, BenchDevice& device, const Settings& settings) {
+    if (program.simulate != nullptr && settings.instrumentEnabled)
+      instrument.emplace(device.instrument, program.simulate(settings));
+    if (std::unique_ptr<Simulator> gps = SimulateReceiver(settings.gpsInputType); gps && settings.gpsEnabled)
+      receiver.emplace(device.gps, std::move(gps));
+    const std::string type(InputTypeName(settings.gpsInputType));
+    std::cout << "On the bench, COM1: " << (instrument ? "a simulated instrument" : "nothing")
+              << "; COM2: " << (receiver ? "a simulated " + type + " receiver" : "nothing") << '.' << std::endl;
+    if (settings.gpsEnabled && !receiver) std::cout << "Nothing simulates the input type " << type << '.' << std::endl;
+  }
+};
+
+// A few seconds of logging, on the map when the program starts with GPS and on the profile otherwise. The
+// screenshot shows the end of them.
+void WalkShortSurvey(const Program& program, BenchDevice& device, const Peers& peers) {
   constexpr int kWalkMs = 8000;
+  if (!peers.instrument) throw std::runtime_error("there is no survey to walk without a simulated instrument");
   const std::filesystem::path screenshot = device.Folder() / "screenshot.png";
   Operator person(program, device);
   person.Keys("L");
   if (!Eventually([&] { return person.StateOf(460) != Request{"disabled", "highlighted"}; }))
     throw std::runtime_error("the instrument never became ready");
-  person.Keys("T F");
+  person.Keys("F");
   const std::string name = person.Ask({"focused-text"}).at(0);
   person.Keys("Return G");
   std::this_thread::sleep_for(std::chrono::milliseconds(kWalkMs));
@@ -42,12 +63,10 @@ int Run(std::span<char*> arguments) {
   }
   const Program& program = ProgramNamed(arguments[1]);
   BenchDevice device(arguments[0], arguments.size() > 2 ? arguments[2] : "480x640");
-  const Settings settings = SettingsOf(program, device.Storage());
-  std::optional<RunningSimulator> instrument;
-  if (program.simulate != nullptr) instrument.emplace(device.instrument, program.simulate(settings));
+  const Peers peers(program, device, SettingsOf(program, device.Storage()));
 
   if (!walk) return Process({ProgramFolder() / program.name}, device.Environment()).Wait();
-  WalkShortSurvey(program, device);
+  WalkShortSurvey(program, device, peers);
   return 0;
 }
 

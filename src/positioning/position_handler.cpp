@@ -1,0 +1,85 @@
+#include "positioning/position_handler.h"
+
+#include "core/run_state.h"
+#include "core/text.h"
+#include "positioning/gps_fields.h"
+#include "positioning/gps_fix.h"
+#include "positioning/gps_report.h"
+#include "positioning/gps_simulator.h"
+#include "positioning/map_view.h"
+#include "positioning/sensor_offset.h"
+#include "positioning/sentence.h"
+#include "positioning/track_store.h"
+
+namespace kuv {
+namespace {
+
+GpsDecoding DecodingInForce() { return {gSettings.gpsInputType, gSettings.rtsPggaUnits, gBuildOptions.fakeSatellites}; }
+
+void NoteFix(const GpsReport& report) {
+  GpsFix& fix = gGpsFix;
+  fix.satellites = report.satellites.value_or(fix.satellites);
+  fix.quality = report.quality.value_or(fix.quality);
+  fix.dop = report.dop.value_or(fix.dop);
+}
+
+void ShowReport(std::string_view sentence, const GpsReport& report) {
+  ShowFixFields(report);
+  if (report.hasDop) ShowDop(report.dop, true);
+  ShowCoordinates(sentence, report);
+  ShowStatusLight();
+}
+
+// Grid coordinates come in metres as surveyors convert them; a projection's are divided exactly.
+GroundPoint WorkingPosition(const UtmPosition& position) {
+  if (IsGridSentence(gGpsSentenceTable)) return Scaled(position.meters, UnitOf(gSettings.units).perMeter);
+  return FromMeters(position.meters, gSettings.units);
+}
+
+bool IsMapLive() { return gLogging.mapShown && gLogging.drawingEnabled; }
+
+// Where the sensor was is kept even when no place could be worked out for it, so that the count is that of
+// the positions recorded.
+void StoreSensorPosition(const AntennaStep& step, GroundPoint antenna) {
+  constexpr double kShortestDrawnStep = 0.01;  // working units
+  const SensorOffsets offsets = {gSettings.gpsOffsetX, gSettings.gpsOffsetY};
+  const std::optional<GroundPoint> sensor = PlaceSensor(gPathHistory, offsets, step.from, antenna);
+  ++gTrackStore.positionCount;
+  if (sensor) gTrackStore.positions.push_back(*sensor);
+  if (IsMapLive() && step.length > kShortestDrawnStep) UpdateMapPosition(antenna, sensor);
+}
+
+void FollowAntenna(const UtmPosition& position, double secondOfDay) {
+  const GroundPoint antenna = WorkingPosition(position);
+  const AntennaStep step = TakeAntennaStep(gGpsFix, antenna, secondOfDay);
+  switch (step.kind) {
+    case StepKind::DROPPED: return;
+    case StepKind::FIRST: AnchorMap(antenna); break;
+    case StepKind::FRESH_START: gPathHistory = {}; break;
+    case StepKind::ON: ShowSpeedWithBar(gGpsFix.speed); break;
+  }
+  if (IsLogging()) {
+    StoreSensorPosition(step, antenna);
+  } else if (IsMapLive()) {
+    UpdateMapPosition(antenna);
+  }
+}
+
+}  // namespace
+
+void LoggingOnGpsPosition() {
+  if (!Contains(gGpsSentence.text, gGpsSentenceTable.sentenceId)) return;
+  GpsReport report = DecodeGpsPosition(gGpsSentence.text, DecodingInForce());
+  if (report.usable && IsSimulatingPositions()) SimulatePosition(report);
+  NoteFix(report);
+  ShowReport(gGpsSentence.text, report);
+  if (report.usable) FollowAntenna(*report.position, report.secondOfDay);
+}
+
+void LoggingOnGpsDop() {
+  const std::optional<float> dop = DopOfGsa(gGpsSentence.text);
+  gGpsFix.dop = dop.value_or(gGpsFix.dop);
+  ShowDop(dop, false);
+}
+
+}  // namespace kuv

@@ -1,0 +1,77 @@
+#include "positioning/sentence_check.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "core/run_state.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "datafile/writers.h"
+#include "positioning/gps_fields.h"
+#include "positioning/gps_line.h"
+#include "positioning/gps_simulator.h"
+#include "positioning/positioning.h"
+#include "positioning/sentence.h"
+
+namespace kuv {
+namespace {
+
+bool PassesTimeGate() {
+  GpsSentence& sentence = gGpsSentence;
+  if (std::abs(platform::TicksBetween(sentence.lastPositionTick, sentence.tick)) <= gSettings.gpsDisplayIntervalMs)
+    return false;
+  sentence.lastPositionTick = sentence.tick;
+  sentence.gsaPending = true;
+  return true;
+}
+
+void RecordLine(std::string_view line, const ItemKinds& kinds) {
+  if (IsLogging()) WriteGpsItemRecords(line, gGpsSentence.tick, kinds, ' ');
+}
+
+// A position line is counted when it is in the file, and the count goes into its own trailer.
+void RecordPositionLine(std::string_view line, char flag) {
+  ++gGpsSentence.recordedCount;
+  if (!WriteGpsItemRecords(line, gGpsSentence.tick, kGpsItem, flag)) --gGpsSentence.recordedCount;
+  ShowSentenceCount();
+}
+
+void TakePositionLine(const std::string& line) {
+  const bool decoded = PassesTimeGate();
+  if (decoded) gAppWindows.logging.Send({.id = UM_GPS_POSITION});
+  if (!IsLogging()) return;
+  if (!IsSimulatingPositions()) RecordPositionLine(line, decoded ? 'p' : ' ');
+  StopWhenTrackIsFull();
+}
+
+void TakeDopLine(const std::string& line) {
+  if (!std::exchange(gGpsSentence.gsaPending, false)) return;
+  gAppWindows.logging.Send({.id = UM_GPS_DOP});
+  RecordLine(line, kGpsItem);
+}
+
+}  // namespace
+
+LineVerdict CheckGpsLine(std::string_view line, GpsInputType type, std::string_view sentenceId) {
+  constexpr std::string_view kDopSentence = "GSA";
+  if (line.size() > kLongestGpsLine || !line.starts_with('$') || !Contains(line, "*")) return LineVerdict::REJECTED;
+  if (type == GpsInputType::RTS_PGGA) return Contains(line, sentenceId) ? LineVerdict::POSITION : LineVerdict::OTHER;
+  if (!HasGoodChecksum(line)) return LineVerdict::REJECTED;
+  if (Contains(line, sentenceId)) return LineVerdict::POSITION;
+  if (type == GpsInputType::GGA_GSA && Contains(line, kDopSentence)) return LineVerdict::DOP;
+  return LineVerdict::DROPPED;
+}
+
+void LoggingOnGpsSentence() {
+  const std::string line = gGpsSentence.text;
+  switch (CheckGpsLine(line, gSettings.gpsInputType, gGpsSentenceTable.sentenceId)) {
+    case LineVerdict::REJECTED: return RecordLine(Slice(line, 0, kLongestGpsLine), kRejectedGpsItem);
+    case LineVerdict::POSITION: return TakePositionLine(line);
+    case LineVerdict::DOP: return TakeDopLine(line);
+    case LineVerdict::OTHER: return RecordLine(line, kGpsItem);
+    case LineVerdict::DROPPED: return;
+  }
+}
+
+}  // namespace kuv
