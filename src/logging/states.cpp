@@ -48,7 +48,7 @@ void GoCommand() {
   if (gSettings.surveyMode != SurveyMode::MANUAL) gLogging.readerMode = gSettings.surveyMode;
   if (!SwitchLink(SwitchLinkToLogging)) return;
   gTrigger.latch = Latch::RELEASED;
-  gPathHistory = {};
+  BeginNewPath();
   RestartPlots();
   BreakCurves();
   EnterState(LOG_LOGGING);

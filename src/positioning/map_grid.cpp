@@ -9,16 +9,21 @@ namespace {
 float SpacingPx() {
   constexpr double kMostIntervals = 20;
   constexpr float kWidest = 1e9F;  // farther than the view can move
-  const double intervals = gSettings.mapScale / double{gSettings.gridInterval};
-  const float interval = ToFloat(gSettings.gridInterval * std::max(std::ceil(intervals / kMostIntervals), 1.0));
+  const double scale = std::abs(static_cast<double>(gSettings.mapScale));
+  const double interval = gSettings.gridInterval;
+  const double lineEvery = std::max(std::ceil(scale / interval / kMostIntervals), 1.0);
   const auto width = static_cast<float>(gMapView.areaRight + 1);
-  return std::clamp(interval * width / static_cast<float>(gSettings.mapScale), 1.0F, kWidest);
+  const float spacing = ToFloat(interval * lineEvery) * width / static_cast<float>(scale);
+  return std::isnan(spacing) ? kWidest : std::clamp(spacing, 1.0F, kWidest);
 }
 
-// A single-precision spacing adds up exactly in doubles, so a line never creeps off the pixels it was drawn on.
+// The spacing is single precision and the lines are doubles, so that the sums and remainders here are exact and a
+// line never creeps off the pixels that it was drawn on.
 std::vector<double> LinesThrough(double line, int last) {
   const double spacing = gMapGrid.spacingPx;
-  std::vector<double> lines = {line - std::floor(line / spacing) * spacing};
+  double first = std::fmod(line, spacing);
+  if (first < 0) first += spacing;
+  std::vector<double> lines = {first};
   while (lines.back() + spacing <= last) lines.push_back(lines.back() + spacing);
   return lines;
 }

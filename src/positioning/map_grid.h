@@ -7,23 +7,24 @@
 
 namespace kuv {
 
-// Window pixels, ascending: the lines within the map area or, when there is none, the next beyond it.
-// Both lists are empty while the grid is switched off.
+// Window pixels, ascending: the lines within the map area or, when there is none, the next beyond it. A line is
+// drawn at its position truncated. Both lists are empty while the grid is switched off, and never otherwise.
 struct MapGrid {
   std::vector<double> columns;
   std::vector<double> rows;
-  float spacingPx = 0;
+  float spacingPx = 0;  // at least a pixel
 };
 
 inline MapGrid gMapGrid;
 
-// From the scale and the interval. Of more than 20 intervals across the map, only every n-th gets a line.
+// From the scale and the interval. Of more than 20 intervals across the map, only every n-th gets a line, so a
+// computation gives at most 21 lines each way, whatever the settings hold.
 void ComputeGridLines();
 
-// For a view that has moved by so many pixels.
+// For a view that has moved by so many pixels: the lines go with the image.
 void ShiftGridLines(int dx, int dy);
 
-// Both draw only what lies within `area`.
+// Both draw only the lines that lie within `area`, and only across it.
 void DrawGridColumns(const platform::Canvas& canvas, const platform::Rect& area);
 void DrawGridRows(const platform::Canvas& canvas, const platform::Rect& area);
 

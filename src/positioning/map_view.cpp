@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/drawing_kit.h"
+#include "core/run_state.h"
 #include "core/screen_metrics.h"
 #include "core/windows.h"
+#include "platform/clock.h"
 #include "positioning/external_positions.h"
 #include "positioning/map_grid.h"
 #include "positioning/map_symbols.h"
@@ -36,6 +38,11 @@ ScreenIndex IndexOf(const std::vector<GroundPoint>& positions) {
   std::vector<Point> pixels(positions.size());
   std::ranges::transform(positions, pixels.begin(), MapPixelOf);
   return ScreenIndex(std::move(pixels));
+}
+
+void IndexWholeTrack() {
+  gTrackStore.screen = IndexOf(gTrackStore.positions);
+  gTrackStore.mappedCount = static_cast<int>(gTrackStore.positions.size());
 }
 
 void SetView(int left, int top, int width, int height) {
@@ -85,16 +92,32 @@ void DrawExternalPositionsInRect(const Canvas& canvas, const Rect& area) {
   DrawMarkers(canvas, area, gExternalPositions.screen, DrawExternalPosition);
 }
 
-void ClearMapArea(const Canvas& canvas, const Rect& area) { canvas.Fill(area, gDrawingKit.whiteBrush); }
-
+// As a full redraw would draw it.
 void DrawMapArea(const Canvas& canvas, const Rect& area) {
   if (area.Width() <= 0 || area.Height() <= 0) return;
-  ClearMapArea(canvas, area);
+  canvas.Fill(area, gDrawingKit.whiteBrush);
   DrawGridColumns(canvas, area);
   DrawGridRows(canvas, area);
   DrawExternalPositionsInRect(canvas, area);
   // External markers spill over the area's edge, and the track belongs on top of them there too.
   DrawTrackPointsInRect(canvas, Widened(area, 2 * kMarkerReach));
+}
+
+void DrawWholeMap(const Canvas& canvas) {
+  DrawMapArea(canvas, WholeWindow());
+  gMapView.started = true;
+  gMapView.cursor.saved = false;
+}
+
+// The positions stored since the map last drew, which a full redraw draws from the index.
+template <typename Draw>
+void MapNewTrackPositions(Draw draw) {
+  TrackStore& track = gTrackStore;
+  for (; track.mappedCount < std::ssize(track.positions); ++track.mappedCount) {
+    const Point pixel = MapPixelOf(track.positions[track.mappedCount]);
+    track.screen.InsertScreenPoint(pixel);
+    draw(pixel);
+  }
 }
 
 void Scroll(const Canvas& canvas, int dx, int dy) {
@@ -117,39 +140,34 @@ int ShiftToKeep(int position, int low, int high) {
   return 0;
 }
 
-// A jump leaves the grid and the track behind until the next full redraw. The first position after such a redraw
-// has not jumped: the operator has moved on while the map stood still, and still wants to see all of it.
-void Recentre(const Canvas& canvas, Point pixel) {
-  CentreViewOn(pixel);
-  if (!gMapView.cursorSaved) return RedrawMap();
-  ClearMapArea(canvas, WholeWindow());
-  DrawExternalPositionsInRect(canvas, WholeWindow());
-}
-
+// A jump is too far to scroll, so the map is drawn anew around the position, with all that lies there.
 void KeepInView(const Canvas& canvas, Point pixel) {
   const MapView& map = gMapView;
   const int dx = ShiftToKeep(pixel.x, map.viewLeft, map.viewRight);
   const int dy = ShiftToKeep(pixel.y, map.viewTop, map.viewBottom);
   const int reanchor = gSettings.mapReanchorDistance;
   if (std::abs(dx) >= map.areaRight - reanchor || std::abs(dy) >= map.areaBottom - reanchor) {
-    Recentre(canvas, pixel);
+    CentreViewOn(pixel);
+    DrawWholeMap(canvas);
   } else if (dx != 0 || dy != 0) {
     Scroll(canvas, dx, dy);
   }
 }
 
 void LiftCursor(const Canvas& canvas) {
-  const MapView& map = gMapView;
-  if (map.cursorSaved) canvas.Paste(map.cursorBackground, {map.cursorArea.left, map.cursorArea.top});
+  const MapCursor& cursor = gMapView.cursor;
+  if (cursor.saved) canvas.Paste(cursor.background, {cursor.area.left, cursor.area.top});
 }
 
 void PlaceCursor(const Canvas& canvas, Point at) {
   const MapStyle& style = gMapStyle;
   const Rect cross =
       platform::RectAt(at.x - style.cursorArm, at.y - style.cursorArm, style.cursorSpan, style.cursorSpan);
-  gMapView.cursorArea = Widened(cross, gDrawingKit.cursorPen.width / 2);
-  gMapView.cursorBackground = canvas.Grab(gMapView.cursorArea);
-  gMapView.cursorSaved = true;
+  // A wide pen reaches beyond the ends of its lines.
+  MapCursor& cursor = gMapView.cursor;
+  cursor.area = Widened(cross, gDrawingKit.cursorPen.width / 2);
+  cursor.background = canvas.Grab(cursor.area);
+  cursor.saved = true;
   DrawMapCursor(canvas, at);
 }
 
@@ -173,7 +191,7 @@ void AnchorMap(GroundPoint origin) {
   map.prevPixelsPerUnit = map.pixelsPerUnit;
   SetView(0, 0, map.areaRight, map.areaBottom);
   ComputeGridLines();
-  gTrackStore.screen = IndexOf(gTrackStore.positions);
+  IndexWholeTrack();
   RebuildExternalScreenIndex();
 }
 
@@ -184,23 +202,21 @@ void ApplyMapScale() {
 
 Point MapPixelOf(GroundPoint place) { return PixelAtScale(place, gMapView.pixelsPerUnit); }
 
-void UpdateMapPosition(GroundPoint antenna, std::optional<GroundPoint> sensor) {
+void UpdateMapPosition(GroundPoint antenna) {
+  if (!gLogging.mapShown) return;
   const Canvas canvas(gLogWindows.curve);
-  const bool first = !gMapView.started;
-  if (first) RedrawMap();
+  if (!gMapView.started) DrawWholeMap(canvas);
   LiftCursor(canvas);
-  KeepInView(canvas, MapPixelOf(antenna));
-  if (sensor && !first) {
-    gTrackStore.screen.InsertScreenPoint(MapPixelOf(*sensor));
-    DrawTrackPoint(canvas, InWindow(MapPixelOf(*sensor)));
-  }
-  PlaceCursor(canvas, InWindow(MapPixelOf(antenna)));
+  const Point cursor = MapPixelOf(antenna);
+  KeepInView(canvas, cursor);
+  MapNewTrackPositions([&](Point pixel) { DrawTrackPoint(canvas, InWindow(pixel)); });
+  PlaceCursor(canvas, InWindow(cursor));
 }
 
 void RebuildTrackScreenIndex(TrackRebuild reason) {
   const double prevPixelsPerUnit = std::exchange(gMapView.prevPixelsPerUnit, gMapView.pixelsPerUnit);
   if (gTrackStore.positions.empty()) return;
-  gTrackStore.screen = IndexOf(gTrackStore.positions);
+  IndexWholeTrack();
   const Point last = MapPixelOf(gTrackStore.positions.back());
   if (reason == TrackRebuild::SCALE_CHANGED) {
     const Point before = PixelAtScale(gTrackStore.positions.back(), prevPixelsPerUnit);
@@ -208,23 +224,37 @@ void RebuildTrackScreenIndex(TrackRebuild reason) {
   } else if (!IsInView(last)) {
     CentreViewOn(last);
   }
+  // On a slow device this takes a while, in which no reading could be handled.
+  gLogging.lastReadingTick = platform::TickCount();
 }
 
 void RebuildExternalScreenIndex() { gExternalPositions.screen = IndexOf(gExternalPositions.positions); }
 
 void RedrawMap() {
-  DrawMapArea(Canvas(gLogWindows.curve), WholeWindow());
-  gMapView.started = true;
-  gMapView.cursorSaved = false;
+  if (!gLogging.mapShown) return;
+  MapNewTrackPositions([](Point) {});
+  DrawWholeMap(Canvas(gLogWindows.curve));
+}
+
+void ClearMapArea() { Canvas(gLogWindows.curve).Fill(WholeWindow(), gDrawingKit.whiteBrush); }
+
+void RedrawTrackInView() {
+  if (!gLogging.mapShown) return;
+  MapNewTrackPositions([](Point) {});
+  DrawTrackPointsInRect(Canvas(gLogWindows.curve), WholeWindow());
 }
 
 void SaveOrRestoreMapImage(MapImage what) {
   const Canvas canvas(gLogWindows.curve);
-  gMapView.snapshotHeld = what == MapImage::SAVE && !gMapView.snapshotHeld;
-  if (gMapView.snapshotHeld) {
-    gMapView.snapshot = canvas.Grab(WholeWindow());
-  } else {
-    canvas.Paste(gMapView.snapshot, {0, 0});
+  MapView& map = gMapView;
+  map.snapshotHeld = what == MapImage::SAVE && !map.snapshotHeld;
+  if (map.snapshotHeld) {
+    map.snapshot = {canvas.Grab(WholeWindow()), map.cursor, gTrackStore.mappedCount};
+  } else if (!map.snapshot.image.pixels.empty()) {
+    canvas.Paste(map.snapshot.image, {0, 0});
+    map.cursor = map.snapshot.cursor;
+    // Positions stored meanwhile are drawn with the next one; the index holds each pixel once.
+    gTrackStore.mappedCount = std::min(gTrackStore.mappedCount, map.snapshot.mappedCount);
   }
 }
 

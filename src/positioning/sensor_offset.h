@@ -10,6 +10,7 @@ namespace kuv {
 
 enum class OffsetMode { AHEAD = -1, NONE, BEHIND };
 
+// In the working unit.
 struct SensorOffsets {
   float cross = 0;  // to the left of the direction of travel; negative: to the right
   float along = 0;  // behind the antenna; negative: ahead of it
@@ -20,9 +21,13 @@ struct SensorOffsets {
   }
 };
 
+// Those of the GPS setup, for the live positions.
+inline SensorOffsets LiveSensorOffsets() { return {gSettings.gpsOffsetX, gSettings.gpsOffsetY}; }
+
+// RESET: no position since the path began. ONE_FIX: one, and no direction yet. VALID: the map shows the sensor.
 enum class SensorState { RESET, ONE_FIX, VALID };
 
-// A new one begins a new path.
+// The antenna's recent path.
 struct PathHistory {
   struct Waypoint {
     GroundPoint place;
@@ -36,12 +41,16 @@ struct PathHistory {
   double Length() const { return points.empty() ? 0 : points.back().distance; }
 };
 
-// Of the live positions.
+// Of the live positions. Each recording period begins a new path, and so does a fresh start after a jump.
 inline PathHistory gPathHistory;
 
-// For the antenna's step from `previous`, at which an empty history begins. A step of no length keeps the last
-// direction, and with no direction yet the sensor stands at the antenna. In OffsetMode::NONE the first step of a
-// history places nothing.
+inline void BeginNewPath(PathHistory& history = gPathHistory) { history = {}; }
+
+// For the antenna's step from `previous` to `antenna`. `previous` is the last position accepted before this one,
+// where an empty history begins: at the first fix of a run or of a fresh start, the antenna itself, so that a path
+// never begins at a place where the antenna has not been.
+// A step of no length keeps the last direction, and with no direction yet the sensor stands at the antenna. In
+// OffsetMode::NONE the first position of a path places nothing.
 std::optional<GroundPoint> PlaceSensor(PathHistory& history, const SensorOffsets& offsets, GroundPoint previous,
                                        GroundPoint antenna);
 

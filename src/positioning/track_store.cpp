@@ -2,6 +2,11 @@
 
 namespace kuv {
 
+void AppendTrackPosition(std::optional<GroundPoint> sensor) {
+  ++gTrackStore.positionCount;
+  if (sensor) gTrackStore.positions.push_back(*sensor);
+}
+
 int TrackPositionsFitting(std::int64_t freeMemory) {
   constexpr int kHalfHour = 1800;
   constexpr int kSpare = 200;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "positioning/ground.h"
@@ -14,10 +15,16 @@ struct TrackStore {
   int positionCount = 0;               // with those for which no sensor position could be placed
   std::vector<GroundPoint> positions;  // in time order
   ScreenIndex screen;
+  int mappedCount = 0;  // of the positions, those that are in `screen` and on the map when it is shown
 };
 
 inline TrackStore gTrackStore;
 
+// Counts a recorded fix against the limit, and keeps the sensor's place when it has one. The map shows it when it
+// next moves or is drawn.
+void AppendTrackPosition(std::optional<GroundPoint> sensor);
+
+// Once it is, the program stops: with "$P %6d" of the count.
 inline bool IsTrackFull() {
   return gTrackStore.maxPositions > 0 && gTrackStore.positionCount >= gTrackStore.maxPositions;
 }
