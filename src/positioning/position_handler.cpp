@@ -42,11 +42,8 @@ bool IsMapLive() { return gLogging.mapShown && gLogging.drawingEnabled; }
 // the positions recorded.
 void StoreSensorPosition(const AntennaStep& step, GroundPoint antenna) {
   constexpr double kShortestDrawnStep = 0.01;  // working units
-  const SensorOffsets offsets = {gSettings.gpsOffsetX, gSettings.gpsOffsetY};
-  const std::optional<GroundPoint> sensor = PlaceSensor(gPathHistory, offsets, step.from, antenna);
-  ++gTrackStore.positionCount;
-  if (sensor) gTrackStore.positions.push_back(*sensor);
-  if (IsMapLive() && step.length > kShortestDrawnStep) UpdateMapPosition(antenna, sensor);
+  AppendTrackPosition(PlaceSensor(gPathHistory, LiveSensorOffsets(), step.from, antenna));
+  if (IsMapLive() && step.length > kShortestDrawnStep) UpdateMapPosition(antenna);
 }
 
 void FollowAntenna(const UtmPosition& position, double secondOfDay) {
@@ -55,7 +52,7 @@ void FollowAntenna(const UtmPosition& position, double secondOfDay) {
   switch (step.kind) {
     case StepKind::DROPPED: return;
     case StepKind::FIRST: AnchorMap(antenna); break;
-    case StepKind::FRESH_START: gPathHistory = {}; break;
+    case StepKind::FRESH_START: BeginNewPath(); break;
     case StepKind::ON: ShowSpeedWithBar(gGpsFix.speed); break;
   }
   if (IsLogging()) {
