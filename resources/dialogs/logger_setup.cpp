@@ -83,8 +83,9 @@ DialogTemplate GetLoggerSetupJWXV() { return WithReset(122, Column122(12), Commo
 DialogTemplate GetLoggerSetupJWXH() { return WithReset(122, Column122(11), CommonRows(kJwxBaud, {})); }
 
 DialogTemplate GetLoggerSetupQZVQ7ExtV() {
-  constexpr Halves kHalves = {{.left = 2, .top = 3, .labelWidth = 34, .controlWidth = 37, .pitch = 11, .height = 10},
-                              {.left = 74, .top = 14, .labelWidth = 23, .controlWidth = 37, .pitch = 11, .height = 10},
+  // The longest entries are in the left column: "any non numeric key" has to fit there.
+  constexpr Halves kHalves = {{.left = 2, .top = 3, .labelWidth = 29, .controlWidth = 44, .pitch = 11, .height = 10},
+                              {.left = 76, .top = 14, .labelWidth = 22, .controlWidth = 36, .pitch = 11, .height = 10},
                               136,
                               kReset};
   return WithOutputPort(kHalves,

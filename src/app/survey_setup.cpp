@@ -41,6 +41,11 @@ platform::DialogTemplate SurveySetupTemplate() {
 
 bool HasSurveySetup() { return !ModelIs(TYPE5, RIMZJ); }
 
+// The Dovel array and the gradiometer have no mode and rate rows, and the Q5 sets its own pace. What the dialog
+// does not let the operator see stays as it was.
+bool ListsMode() { return !ModelIs(DOVEL, WJK); }
+bool EditsRate() { return ListsMode() && !IsQ5Variant(); }
+
 // The models that choose the coils here.
 bool ListsComponent() { return ModelIs(ZJ, QZDD, QZ); }
 bool ListsDipole() { return ModelIs(ZJ, QZB, QZ, QZVQ7); }
@@ -223,10 +228,10 @@ void StoreIncrement(const Dialog& dialog, SurveyMode mode) {
 }
 
 void StoreSurveySetup(Dialog& dialog) {
-  ModeField().store(dialog);
+  if (ListsMode()) ModeField().store(dialog);
   const SurveyMode mode = gSettings.surveyMode;
   gLogging.readerMode = mode;
-  if (mode == AUTO) StoreRate(dialog);
+  if (mode == AUTO && EditsRate()) StoreRate(dialog);
   if (mode == MANUAL && IsConductivityMeter()) StoreSamples(dialog);
   ComputeReadingRate();
   gStation.started = false;

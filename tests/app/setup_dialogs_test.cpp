@@ -144,6 +144,21 @@ TEST(SurveySetup, AFieldsLimitsHoldWhenItIsLeftAndAtOkAndNothingUnusableIsStored
   }
 }
 
+TEST(SurveySetup, ARateThatTheDialogDoesNotOfferStaysAsItWas) {
+  // The Dovel array has neither a mode nor a rate row, and the Q5's rate field reads "See System".
+  for (const char* program : {"kuv-dovel", "kuv-jqvq7-q5"}) {
+    Rig rig({.program = program, .settings = [](Settings& s) {
+               s.jqVq7Model = JqVq7Model::Q5;
+               s.readingInterval = 0.5F;
+             }});
+    rig.Keys("S");
+    rig.Fill(624, "B7");
+    rig.Press("OK");
+    EXPECT_EQ(rig.SavedSettings().surveyLine, "B7") << program;
+    EXPECT_EQ(rig.SavedSettings().readingInterval, 0.5F) << program;
+  }
+}
+
 TEST(SurveySetup, EachModeShowsItsOwnRateAndIncrementAndOkStoresOnlyTheChosenOnes) {
   for (const char* screen : {"480x640", "640x480"}) {
     Rig rig({.screen = screen, .settings = [](Settings& s) { s.surveyMode = SurveyMode::WHEEL; }});
