@@ -25,8 +25,10 @@ DialogTemplate OneColumn(int width, const std::vector<Row>& rows) {
 // The magnetometer's sensors, each with a label of its own.
 std::vector<Row> SensorRows(const char* name) {
   constexpr int kFirstLabel = 841;
+  constexpr int kSensors = 6;
   std::vector<Row> rows;
-  for (int k = 0; k < 6; ++k)
+  rows.reserve(kSensors);
+  for (int k = 0; k < kSensors; ++k)
     rows.push_back(EditRow(kFirstLabel + k, name + std::to_string(k + 1), IDC_FIRST_SENSOR_OFFSET + k));
   return rows;
 }

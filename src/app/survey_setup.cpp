@@ -41,8 +41,8 @@ platform::DialogTemplate SurveySetupTemplate() {
 
 bool HasSurveySetup() { return !ModelIs(TYPE5, RIMZJ); }
 
-// The Dovel array and the gradiometer have no mode and rate rows, and the Q5 sets its own pace. What the dialog
-// does not let the operator see stays as it was.
+// What the dialog does not let the operator see stays as it was: the Dovel array and the gradiometer have no
+// mode and rate rows, and the Q5 sets its own pace.
 bool ListsMode() { return !ModelIs(DOVEL, WJK); }
 bool EditsRate() { return ListsMode() && !IsQ5Variant(); }
 
@@ -95,31 +95,27 @@ const char* ModeLabel() {
 // At opening, Manual mode has a label of its own.
 enum class Moment { OPENING, MODE_CHANGE };
 
+struct RateRow {
+  const char* label;  // nullptr: as it was
+  std::string text;
+  bool editable;
+};
+
+RateRow RateRowOf(Moment moment) {
+  if (IsQ5Variant()) return {"Readings/s", "See System", false};
+  if (gEdit.mode == AUTO) return {"Readings/s", Format("%.2f", 1 / gSettings.readingInterval), true};
+  if (gEdit.mode == WHEEL) return {"Readings/s", "Not Available", false};
+  // Manual mode: the conductivity meters average samples, and the others have nothing to set.
+  const char* label = moment == Moment::OPENING ? "Sample/Rdg" : nullptr;
+  if (!IsConductivityMeter()) return {label, "Not Available", false};
+  return {label != nullptr ? label : "Samples/Rdg", Format("%d", gEdit.samples), true};
+}
+
 void ShowRate(const Dialog& dialog, Moment moment) {
-  const platform::Control label = dialog.Item(IDC_RATE_LABEL);
-  const platform::Control field = dialog.Item(IDC_RATE);
-  bool editable = gEdit.mode != WHEEL;
-  std::string text = "Not Available";
-  if (gEdit.mode == AUTO) {
-    label.SetText("Readings/s");
-    text = Format("%.2f", 1 / gSettings.readingInterval);
-  } else if (gEdit.mode == WHEEL) {
-    label.SetText("Readings/s");
-  } else {
-    if (moment == Moment::OPENING) label.SetText("Sample/Rdg");
-    if (IsConductivityMeter()) {
-      if (moment == Moment::MODE_CHANGE) label.SetText("Samples/Rdg");
-      text = Format("%d", gEdit.samples);
-    }
-    editable = IsConductivityMeter();
-  }
-  if (IsQ5Variant()) {
-    label.SetText("Readings/s");
-    text = "See System";
-    editable = false;
-  }
-  field.SetText(text);
-  field.SetReadOnly(!editable);
+  const RateRow row = RateRowOf(moment);
+  if (row.label != nullptr) dialog.Item(IDC_RATE_LABEL).SetText(row.label);
+  dialog.Item(IDC_RATE).SetText(row.text);
+  dialog.Item(IDC_RATE).SetReadOnly(!row.editable);
 }
 
 void ShowIncrement(const Dialog& dialog) {
@@ -215,8 +211,7 @@ void StoreSamples(const Dialog& dialog) {
 }
 
 void StoreCoils(const Dialog& dialog, SurveyMode mode) {
-  if (!IsConductivityMeter()) return;
-  if (!ModelIs(QZB, QJ3)) ComponentField(mode, gSettings.component).store(dialog);
+  if (ListsComponent()) ComponentField(mode, gSettings.component).store(dialog);
   if (ListsDipole()) DipoleField(mode, gSettings.dipoleMode).store(dialog);
 }
 

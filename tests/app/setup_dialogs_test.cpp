@@ -359,7 +359,7 @@ TEST(GpsPortSetup, OkStoresEverySettingAndCancelSavesTheFileAllTheSame) {
   std::filesystem::remove(ConfigPathOf(rig.program, rig.device.Storage()));
   rig.Keys("G");
   rig.Fill(926, "7");
-  rig.Keys("Esc");
+  rig.Press("×");
   EXPECT_EQ(rig.SavedSettings().gpsMaxDop, 2.5F);
 }
 
