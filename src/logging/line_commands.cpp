@@ -2,8 +2,8 @@
 
 #include "acquisition/instrument.h"
 #include "core/config_file.h"
-#include "core/services.h"
 #include "core/run_state.h"
+#include "core/services.h"
 #include "core/text.h"
 #include "datafile/writers.h"
 #include "platform/dialog.h"

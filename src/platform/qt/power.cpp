@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/file.h"
 #include "platform/message_queue.h"
