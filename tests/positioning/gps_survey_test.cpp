@@ -70,5 +70,82 @@ TEST(GpsSurvey, RecordsEveryInputTypeByteForByte) {
   }
 }
 
+// A GGA line at this second of the walk, with a checksum that fits.
+std::string GgaAt(double seconds, int quality = 4, double dop = 1.2) {
+  const std::string lines = ReceiverLines(
+      GGA, {.place = WalkedPlace(seconds), .utcSeconds = 45000 + seconds, .quality = quality, .dop = dop});
+  return lines.substr(0, lines.find('\n') + 1);
+}
+
+std::string Line(const std::string& lines) { return lines.substr(0, lines.find('\r')); }
+
+TEST(GpsSurvey, RecordsABadLineAsRejectedAndOneThatIsTooLongCutToItsLongestLength) {
+  Rig rig({.settings = GpsOnly(GGA)});
+  rig.StartLogging();
+  std::string damaged = Line(GgaAt(1));
+  damaged[20] ^= 1;
+  const std::string tooLong = Padded("$GPGGA," + std::string(190, '7'), 197) + "*00";
+  const std::string bareLineFeed = Line(GgaAt(2));
+  rig.FromGps(damaged + "\r\n\xFF\x01\r\n" + tooLong + "\r\n" + bareLineFeed + "\n");
+  Records expected = GpsRecords(damaged, 0, ' ', kStart, "?\"");
+  Append(expected, GpsRecords("\xFF\x01", 0, ' ', kStart, "?\""));
+  Append(expected, GpsRecords(tooLong.substr(0, 151), 0, ' ', kStart, "?\""));
+  Append(expected, GpsRecords(bareLineFeed, 1, 'p', kStart));
+  EXPECT_EQ(rig.RecordsOf("@#!?\""), expected);
+}
+
+TEST(GpsSurvey, ALineThatBeganBeforeGoIsNeitherRecordedNorCounted) {
+  Rig rig({.settings = GpsOnly(GGA)});
+  rig.OpenFile();
+  const std::string early = GgaAt(1);
+  rig.FromGps(early.substr(0, 20));
+  rig.Advance(1000);
+  rig.Keys("G");
+  rig.FromGps(early.substr(20));
+  rig.Advance(1000);
+  rig.FromGps(GgaAt(2));
+  EXPECT_EQ(rig.RecordsOf("@#!?\""), GpsRecords(Line(GgaAt(2)), 1, 'p', kStart + 2000));
+}
+
+TEST(GpsSurvey, DecodesOnePositionInEachDisplayIntervalAndRecordsThemAll) {
+  for (const auto& [rate, flags] : {std::pair(0, "p    p"), {1, "p  p  "}}) {
+    Rig rig({.settings = [rate](Settings& s) {
+      GpsOnly(GGA)(s);
+      s.gpsDisplayRate = rate;
+    }});
+    rig.StartLogging();
+    Records expected;
+    for (int fifth = 0; fifth < 6; ++fifth) {
+      rig.FromGps(GgaAt(fifth * 0.2));
+      Append(expected, GpsRecords(Line(GgaAt(fifth * 0.2)), fifth + 1, flags[fifth], kStart + 200 * fifth));
+      rig.Advance(200);
+    }
+    EXPECT_EQ(rig.RecordsOf("@#!?\""), expected) << "at " << rate + 1 << " Hz";
+  }
+}
+
+TEST(GpsSurvey, TakesTheDopOfOnlyTheFirstGsaLineAfterAPosition) {
+  Rig rig({.settings = GpsOnly(GGA_GSA)});
+  rig.StartLogging();
+  const std::string gsa = Nmea("GPGSA,A,3,04,05,,09,12,,,24,,,,,12.3,1.3,2.1");
+  const std::string other = Nmea("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+  rig.FromGps(gsa + GgaAt(1) + gsa + other);
+  EXPECT_TRUE(rig.Sees("P:12.3"));
+  rig.Advance(1000);
+  rig.FromGps(GgaAt(2));
+  Records expected = GpsRecords(Line(GgaAt(1)), 1, 'p', kStart);
+  Append(expected, GpsRecords(Line(gsa), 1, ' ', kStart));
+  Append(expected, GpsRecords(Line(GgaAt(2)), 2, 'p', kStart + 1000));
+  EXPECT_EQ(rig.RecordsOf("@#!?\""), expected);
+  EXPECT_TRUE(rig.Sees("P:12.3")) << "a GGA has no DOP for GGA/GSA";
+}
+
+TEST(GpsSurvey, ShowsAPositionSentencesDopWithoutItsDecimalFromTen) {
+  Rig rig({.settings = GpsOnly(GGA)});
+  rig.Keys("L");
+  rig.FromGps(GgaAt(1, 4, 20.5));
+  EXPECT_TRUE(rig.Sees("P: 12"));
+}
+
 }  // namespace
 }  // namespace kuv
