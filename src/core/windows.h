@@ -54,6 +54,7 @@ enum : platform::MessageId {
   UM_DOVEL_READING,
   UM_Q5_READING,
   UM_DATA_FILE_ERROR,
+  UM_RTS_BLOCK,  // a total station's finished block, as a GpsLine
 };
 
 }  // namespace kuv

@@ -19,6 +19,7 @@
 #include "positioning/gps_line.h"
 #include "positioning/position_handler.h"
 #include "positioning/sentence_check.h"
+#include "positioning/total_station.h"
 
 namespace kuv {
 namespace {
@@ -46,6 +47,13 @@ void WithGpsLine(const Message& message) {
   Handler();
 }
 
+// And for a position of the total station.
+void WithRtsPosition(const Message& message) {
+  if (!gLogging.loggingActive) return;
+  gRtsPosition = std::any_cast<RtsPosition>(message.payload);
+  LoggingOnRtsPosition();
+}
+
 constexpr platform::Route kMessages[] = {
     {platform::kCreate, LoggingOnCreate},
     {platform::kPaint, LoggingOnPaint},
@@ -62,6 +70,8 @@ constexpr platform::Route kMessages[] = {
     {UM_GPS_POSITION, LoggingOnGpsPosition},
     {UM_GPS_DOP, LoggingOnGpsDop},
     {UM_GPS_SENTENCE, WithGpsLine<LoggingOnGpsSentence>},
+    {UM_RTS_POSITION, WithRtsPosition},
+    {UM_RTS_BLOCK, WithGpsLine<LoggingOnRtsBlock>},
 };
 
 void LoggingWndProc(platform::Window window, const Message& message) { Dispatch(kMessages, window, message); }

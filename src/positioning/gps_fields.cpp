@@ -68,7 +68,9 @@ void ShowGeodeticPosition(std::string_view sentence, const UtmPosition& utm) {
 
 bool StatusIsGood() {
   const Settings& s = gSettings;
-  if (!s.gpsWarning || s.gpsInputType == GpsInputType::GLL || s.gpsInputType == GpsInputType::RTS_PGGA) return true;
+  const GpsInputType type = s.gpsInputType;
+  if (!s.gpsWarning || type == GpsInputType::GLL || type == GpsInputType::RTS_PGGA || type == GpsInputType::RTS_TRIMBLE)
+    return true;
   const GpsFix& fix = gGpsFix;
   const int quality = s.gpsMinQuality + 1;
   const bool goodQuality = s.gpsQualityMatch == 0 ? fix.quality >= quality : fix.quality == quality;

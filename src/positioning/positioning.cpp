@@ -12,6 +12,7 @@
 #include "positioning/gps_fix.h"
 #include "positioning/gps_reader.h"
 #include "positioning/map_view.h"
+#include "positioning/total_station.h"
 #include "positioning/track_store.h"
 
 namespace kuv {
@@ -47,7 +48,8 @@ void PreparePositioning() {
 
 // The total station has a reader of its own.
 void StartGpsReader(const platform::SerialPort& port) {
-  if (gSettings.gpsInputType == GpsInputType::RTS_TRIMBLE) return;
+  if (gSettings.gpsInputType == GpsInputType::RTS_TRIMBLE)
+    return gWorkers.gpsThread.Start([port] { RtsReaderThread(port); });
   gWorkers.gpsThread.Start([port] { GpsReaderThread(port); });
 }
 

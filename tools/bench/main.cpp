@@ -5,6 +5,7 @@
 
 #include "bench/operator.h"
 #include "bench/receivers/gps.h"
+#include "bench/receivers/total_station.h"
 #include "bench/waiting.h"
 
 namespace kuv::bench {
@@ -22,8 +23,9 @@ struct Peers {
   Peers(const Program& program, BenchDevice& device, const Settings& settings) {
     if (program.simulate != nullptr && settings.instrumentEnabled)
       instrument.emplace(device.instrument, program.simulate(settings));
-    if (std::unique_ptr<Simulator> gps = SimulateReceiver(settings.gpsInputType); gps && settings.gpsEnabled)
-      receiver.emplace(device.gps, std::move(gps));
+    const bool station = settings.gpsInputType == GpsInputType::RTS_TRIMBLE;
+    std::unique_ptr<Simulator> gps = station ? SimulateTotalStation(settings) : SimulateReceiver(settings.gpsInputType);
+    if (gps && settings.gpsEnabled) receiver.emplace(device.gps, std::move(gps));
     const std::string type(InputTypeName(settings.gpsInputType));
     std::cout << "On the bench, COM1: " << (instrument ? "a simulated instrument" : "nothing")
               << "; COM2: " << (receiver ? "a simulated " + type + " receiver" : "nothing") << '.' << std::endl;

@@ -1,0 +1,111 @@
+#include "bench/receivers/total_station.h"
+#include "support/rig.h"
+
+namespace kuv {
+namespace {
+
+using namespace bench;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+void TotalStationOnly(Settings& settings) {
+  settings.instrumentEnabled = false;
+  settings.gpsEnabled = true;
+  settings.gpsInputType = GpsInputType::RTS_TRIMBLE;
+}
+
+RigOptions Landscape(const std::function<void(Settings&)>& more = [](Settings&) {}) {
+  return {.screen = "640x480", .settings = [more](Settings& s) {
+            TotalStationOnly(s);
+            more(s);
+          }};
+}
+
+TEST(TotalStationSurvey, RecordsEachFinishedBlockByteForByteWithItsCountAndTick) {
+  Rig rig(Landscape());
+  rig.OpenFile();
+  rig.FromGps(">5=1000\r\n37=5432100.000\r\n38=412345.000\r\n");  // ends before recording began
+  rig.Advance(500);
+  rig.Keys("G");
+  rig.FromGps(">5=1001\r\n37=5432109.870\r\n38=412345.670\r\n39=101.250\r\n");
+  rig.Advance(500);
+  rig.FromGps(">37=5432110.870,38=412345.670\r\n");
+  rig.Advance(500);
+  rig.FromGps(">5=1003 no position\r\n");
+  rig.Advance(500);
+  rig.FromGps(">37=5432111.870,\r\n38=412345.670,\r\n>");
+  rig.Advance(500);
+  rig.FromGps("37=5432112.870,38=412345.670\r\n");  // the run ends before the next block tells that this one is whole
+  rig.Keys("Return");
+  rig.EndRun();
+
+  EXPECT_THAT(rig.RecordsOf("@#!"),
+              ElementsAre("@>5=1001,37=5432109.870,38", "#=412345.670,39=101.250   ", Stamped("!000001p", 1000500),
+                          "@>37=5432110.870,38=412345", "#.670                     ", Stamped("!000002p", 1001000),
+                          "@>5=1003 no position      ", Stamped("!000003p", 1001500), "@>37=5432111.870,,38=41234",
+                          "#5.670,                   ", Stamped("!000004p", 1002000)));
+  EXPECT_THAT(rig.Events(), ElementsAre("$STARTED1", "$PAUSED", "$F      4", "$P      0"));
+}
+
+TEST(TotalStationSurvey, ShowsEachPositionOnceWithFullPrecisionAndTheSpeedBetweenBlocks) {
+  Rig rig(Landscape());
+  rig.Keys("L");
+  rig.FromGps(">\r\n37=5432109.87\r\n");
+  EXPECT_THAT(rig.Texts(), testing::Not(testing::Contains(testing::HasSubstr("5432109"))));
+  rig.FromGps("38=412345.67\r\n");
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"N", "5432109.87   m", "E", "412345.67    m"}));
+  rig.Advance(2000);
+  rig.FromGps(">37=5432112.87,38=412349.67\r\n");
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"5432112.87   m", "412349.67    m", "Speed: 2.50 m/s"}));
+  rig.Advance(1000);
+  rig.FromGps(">37=,38=412350.67\r\n\r\n>37=5432112.87\r\n38=\r\n");
+  EXPECT_TRUE(rig.Sees("412349.67    m")) << "an empty value is missing, not 0";
+}
+
+TEST(TotalStationSurvey, ConvertsFromTheStationsUnitToTheWorkingAndTheShownUnit) {
+  struct Case {
+    int stationUnit;
+    LengthUnit working;
+    CoordinateDisplay shown;
+    const char* northing;
+  };
+  for (const auto& [station, working, shown, northing] :
+       {Case{1, LengthUnit::METERS, CoordinateDisplay::LAT_LON, "304.80       m"},
+        Case{0, LengthUnit::FEET, CoordinateDisplay::LAT_LON, "3280.84      ft"},
+        Case{0, LengthUnit::US_FEET, CoordinateDisplay::UTM_METERS, "1000.00      m"},
+        Case{2, LengthUnit::METERS, CoordinateDisplay::UTM_US_FEET, "1000.00      USft"},
+        Case{0, LengthUnit::METERS, CoordinateDisplay::UTM_FEET, "3280.84      ft"}}) {
+    Rig rig(Landscape([=](Settings& s) {
+      s.rtsTrimbleUnits = station;
+      s.units = working;
+      s.coordinateDisplay = shown;
+    }));
+    rig.Keys("L");
+    rig.FromGps(">37=1000.0,38=0\r\n");
+    EXPECT_TRUE(rig.Sees(northing)) << northing;
+  }
+}
+
+bool IsColourAnywhere(const Picture& picture, platform::Color colour) {
+  return std::ranges::find(picture.pixels, colour) != picture.pixels.end();
+}
+
+TEST(TotalStationSurvey, TheLightBlinksGreenWhateverTheWarningMaskSays) {
+  Rig rig(Landscape([](Settings& s) {
+    s.gpsWarning = true;
+    s.gpsMinSatellites = 30;
+  }));
+  rig.Keys("L");
+  for (int block = 0; block < 3; ++block) {
+    const Picture before = rig.Look("LoggingWnd");
+    rig.FromGps(TotalStationBlock(block, {412345, 5432100}, 100));
+    const Picture after = rig.Look("LoggingWnd");
+    EXPECT_TRUE(IsColourAnywhere(after, platform::Rgb(0, 255, 0)));
+    EXPECT_FALSE(IsColourAnywhere(after, platform::Rgb(255, 0, 0)));
+    EXPECT_FALSE(before == after) << "the green light has not moved";
+  }
+}
+
+}  // namespace
+}  // namespace kuv
