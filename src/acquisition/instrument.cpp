@@ -6,9 +6,12 @@
 #include "acquisition/dovel/module.h"
 #include "acquisition/hand_over.h"
 #include "acquisition/handshake.h"
+#include "acquisition/jq/module.h"
+#include "acquisition/jqvq7/module.h"
 #include "acquisition/jwx/module.h"
 #include "acquisition/module.h"
 #include "acquisition/ports.h"
+#include "acquisition/q5/module.h"
 #include "acquisition/qzvq7/module.h"
 #include "acquisition/wjk/module.h"
 #include "core/services.h"
@@ -27,13 +30,26 @@ struct Instrument {
 };
 
 constexpr Instrument kInstruments[] = {
-    {DOVEL, "DOVEL", DovelModule},    {WJK, "GRADWJK", WjkModule},        {JWX, "GJWX", JwxModule},
-    {ZJ, "VKZJ", ConductivityModule}, {QZB, "VKQZB", ConductivityModule}, {QZDD, "VKQZ-DD", ConductivityModule},
-    {QZ, "VKQZ", QzModule},           {QJ3, "", ConductivityModule},      {TYPE5, "", ConductivityModule},
-    {RIMZJ, "", RimZjModule},         {QZVQ7, "VKQZ-VQ7", QzVq7Module},
+    {DOVEL, "DOVEL", DovelModule},
+    {WJK, "GRADWJK", WjkModule},
+    {JWX, "GJWX", JwxModule},
+    {JQ, "VKJQ", JqModule},
+    {JQVQ7, "VKJQ-VQ7", JqVq7Module},
+    {ZJ, "VKZJ", ConductivityModule},
+    {QZB, "VKQZB", ConductivityModule},
+    {QZDD, "VKQZ-DD", ConductivityModule},
+    {QZ, "VKQZ", QzModule},
+    {QJ3, "", ConductivityModule},
+    {TYPE5, "", ConductivityModule},
+    {RIMZJ, "", RimZjModule},
+    {QZVQ7, "VKQZ-VQ7", QzVq7Module},
 };
 
+// The VKJQ-VQ7 build serves it in place of the VKJQ-VQ7 when the operator chooses it.
+constexpr Instrument kQ5Variant = {JQVQ7, "TARSK Q5", Q5Module};
+
 const Instrument& ThisInstrument() {
+  if (IsQ5Variant()) return kQ5Variant;
   return *std::ranges::find(kInstruments, gBuildOptions.instrumentType, &Instrument::type);
 }
 
@@ -124,12 +140,11 @@ void StopInstrument() {
   CallIfAny(ThisModule().abandon);
 }
 
-void ReconnectInstrument() {
-  constexpr int kClosedMs = 70;
+void ReconnectInstrument(int closedMs, int openedMs) {
   StopReaders();
-  DelayMs(kClosedMs);
+  DelayMs(closedMs);
   OpenInstrumentPort();
-  DelayMs(kClosedMs);
+  if (openedMs > 0) DelayMs(openedMs);
   SendInstrumentCommand(gInstrumentLink.gainCode, kNormalMode);
   StartReaders();
 }

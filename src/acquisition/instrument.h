@@ -10,9 +10,10 @@ bool StartInstrument();
 // Closes the instrument, marker and output ports, and ends their threads and the timer.
 void StopInstrument();
 
-// Closes the port, opens it again, repeats the command for normal mode and starts new readers.
-// When any of that fails, the silence goes on and the connection watch deals with it.
-void ReconnectInstrument();
+// Closes the port and ends its readers, opens it again `closedMs` later and, after `openedMs` more, repeats the
+// command for normal mode and starts new readers. When any of that fails, the silence goes on and the connection
+// watch deals with it.
+void ReconnectInstrument(int closedMs, int openedMs = 0);
 
 // The period of IDT_LOGGING for the model and the logging state. On a polled link it paces the readings.
 int LinkTimerPeriod(bool logging);

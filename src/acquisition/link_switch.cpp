@@ -3,6 +3,8 @@
 #include "acquisition/handshake.h"
 #include "acquisition/instrument.h"
 #include "core/run_state.h"
+#include "core/services.h"
+#include "core/status_panel.h"
 #include "core/windows.h"
 
 namespace kuv {
@@ -96,6 +98,19 @@ bool SwitchLinkToStandby() {
 
 void ResetQ5() {
   if (IsQ5Variant()) HandOverQ5Every(1);
+}
+
+void SwitchGain(char gainCode) {
+  constexpr int kReopeningMs = 70;
+  constexpr int kSettlingMs = 1000;  // the instrument takes that long to measure at its new gain
+  if (!gSettings.instrumentEnabled || gInstrumentLink.gainCode == gainCode) return;
+  gInstrumentLink.gainCode = gainCode;
+  gAppWindows.logging.KillTimer(IDT_LOGGING);
+  FillField(gStatusPanel.value2);
+  ShowField(gStatusPanel.value1, "Please Wait...", gDrawingKit.fontBold);
+  ReconnectInstrument(kReopeningMs, kReopeningMs);
+  DelayMs(kSettlingMs);
+  SetLinkTimer(gLinkTiming.pollPeriodMs);
 }
 
 }  // namespace kuv

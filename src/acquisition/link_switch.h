@@ -11,4 +11,7 @@ bool SwitchLinkToStandby();
 // Drops what a Q5 has sent while a command kept the operator busy. Does nothing for other models.
 void ResetQ5();
 
+// Tells the VKJQ to measure with the gain 'H' or 'L', on its port opened anew. A gain in force already is not sent.
+void SwitchGain(char gainCode);
+
 }  // namespace kuv

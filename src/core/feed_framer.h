@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/run_state.h"
 #include "platform/serial_port.h"
 
 namespace kuv {
@@ -20,6 +21,21 @@ void FeedFramer(const platform::SerialPort& port, Framer&& framer, OnFrame onFra
     } else if (!onFrame(std::move(*frame))) {
       return;
     }
+  }
+}
+
+// The same for a polled instrument: it reads only while the poll event is set. A frame answers the poll, and so
+// does a line that is no frame, which the framer gives as an empty one and which `onFrame` does not get.
+template <typename Framer, typename OnFrame>
+void FeedPolledFramer(const platform::SerialPort& port, Framer&& framer, OnFrame onFrame) {
+  while (gWorkers.pollEvent.Wait()) {
+    const auto byte = port.ReadByte();
+    if (!byte) return;
+    auto frame = framer.Push(*byte);
+    if (!frame) continue;
+    if (!frame->empty()) onFrame(std::move(*frame));
+    gWorkers.pollEvent.Reset();
+    gInstrumentLink.replyReceived = true;
   }
 }
 

@@ -27,6 +27,9 @@ constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_HIDE_MENU, HideMenuCommand},
     {LOGCMD_CALIBRATE, CalibrateCommand},
     {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
+    {LOGCMD_NULL, NullCommand},
+    {LOGCMD_GAIN_HIGH, GainHighCommand},
+    {LOGCMD_GAIN_LOW, GainLowCommand},
 };
 
 void Run(LogCommand command) {

@@ -93,12 +93,13 @@ void WatchQ5() {
   ShowBatteryWhenDue();
 }
 
+// The instrument may have lost its settings with its power, so it is told them again on a port opened anew.
 void BreakJqLink(int missLimit) {
+  constexpr int kClosedMs = 200;
   if (!CountMiss(missLimit)) return;
   ShowInValueRows({"", "   PLEASE", "   WAIT..."});
-  ReconnectInstrument();
-  const bool pacedByInterval = gInstrumentLink.polled && IsLogging();
-  SetLinkTimer(pacedByInterval ? gSettings.readingIntervalMs : LinkTimerPeriod(false));
+  ReconnectInstrument(kClosedMs);
+  SetLinkTimer(LinkTimerPeriod(IsLogging()));
 }
 
 void Poll() {

@@ -7,5 +7,8 @@ namespace kuv {
 
 Afterwards CalibrateCommand();
 Afterwards RemoveCalibrationCommand();
+Afterwards NullCommand();
+Afterwards GainHighCommand();
+Afterwards GainLowCommand();
 
 }  // namespace kuv

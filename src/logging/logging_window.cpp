@@ -3,7 +3,10 @@
 #include "acquisition/conductivity/handler.h"
 #include "acquisition/dovel/handler.h"
 #include "acquisition/hand_over.h"
+#include "acquisition/jq/handler.h"
+#include "acquisition/jqvq7/handler.h"
 #include "acquisition/jwx/handler.h"
+#include "acquisition/q5/handler.h"
 #include "acquisition/qzvq7/handler.h"
 #include "acquisition/wjk/handler.h"
 #include "core/run_state.h"
@@ -62,6 +65,8 @@ constexpr platform::Route kMessages[] = {
     {platform::kKeyDown, LoggingOnCommand},
     {platform::kKeyUp, LoggingOnKeyUp},
     {UM_DATA_FILE_ERROR, LoggingOnDataFileError},
+    {UM_JQVQ7_READING, WithFrame<LoggingOnJqVq7Reading>},
+    {UM_JQ_READING, WithFrame<LoggingOnJqReading>},
     {UM_QZVQ7_READING, WithFrame<LoggingOnQzVq7Reading>},
     {UM_CONDUCTIVITY_READING, WithFrame<LoggingOnConductivityReading>},
     {UM_DOVEL_READING, WithFrame<LoggingOnDovelReading>},
@@ -72,6 +77,7 @@ constexpr platform::Route kMessages[] = {
     {UM_GPS_SENTENCE, WithGpsLine<LoggingOnGpsSentence>},
     {UM_RTS_POSITION, WithRtsPosition},
     {UM_RTS_BLOCK, WithGpsLine<LoggingOnRtsBlock>},
+    {UM_Q5_READING, WithFrame<LoggingOnQ5Reading>},
 };
 
 void LoggingWndProc(platform::Window window, const Message& message) { Dispatch(kMessages, window, message); }

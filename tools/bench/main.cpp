@@ -65,6 +65,7 @@ int Run(std::span<char*> arguments) {
   }
   const Program& program = ProgramNamed(arguments[1]);
   BenchDevice device(arguments[0], arguments.size() > 2 ? arguments[2] : "480x640");
+  PrepareFirstStart(program, device.Storage());
   const Peers peers(program, device, SettingsOf(program, device.Storage()));
 
   if (!walk) return Process({ProgramFolder() / program.name}, device.Environment()).Wait();

@@ -6,6 +6,8 @@
 
 #include "bench/instruments/conductivity.h"
 #include "bench/instruments/dovel.h"
+#include "bench/instruments/jq.h"
+#include "bench/instruments/jqvq7.h"
 #include "bench/instruments/jwx.h"
 #include "bench/instruments/qzvq7.h"
 #include "bench/instruments/wjk.h"
@@ -18,6 +20,11 @@ namespace {
 
 using enum InstrumentType;
 
+// The program that offers the Q5 serves either instrument.
+std::unique_ptr<Simulator> SimulateQ5OrJqVq7(const Settings& settings) {
+  return settings.jqVq7Model == JqVq7Model::Q5 ? SimulateQ5() : SimulateJqVq7(VkLink::POLLED);
+}
+
 constexpr Program kPrograms[] = {
     {"kuv", {QZVQ7}, [](const Settings&) { return SimulateQzVq7(); }},
 
@@ -25,10 +32,15 @@ constexpr Program kPrograms[] = {
     {"kuv-wjk", {WJK}, [](const Settings& settings) { return SimulateWjk(settings.wjkSensorCount); }},
     {"kuv-jwx", {JWX}, [](const Settings& settings) { return SimulateJwx(settings.jwxSensorCount); }},
 
-    {"kuv-jq", {JQ}},
-    {"kuv-jqvq7", {JQVQ7}},
-    {"kuv-jqvq7-krv", {.instrumentType = JQVQ7, .jqVq7Edition = kKrvEdition}},
-    {"kuv-jqvq7-q5", {.instrumentType = JQVQ7, .q5Available = true}},
+    {"kuv-jq", {JQ}, [](const Settings&) { return SimulateJq(); }},
+    {"kuv-jqvq7", {JQVQ7}, [](const Settings&) { return SimulateJqVq7(VkLink::POLLED); }},
+    {"kuv-jqvq7-krv",
+     {.instrumentType = JQVQ7, .jqVq7Edition = kKrvEdition},
+     [](const Settings&) { return SimulateJqVq7(VkLink::FREE_RUNNING); }},
+    {"kuv-jqvq7-q5",
+     {.instrumentType = JQVQ7, .q5Available = true},
+     SimulateQ5OrJqVq7,
+     [](Settings& s) { s.jqVq7Model = JqVq7Model::Q5; }},
 
     {"kuv-zj", {ZJ}, SimulateZj},
     {"kuv-qzb", {QZB}, SimulateQzb},
@@ -61,6 +73,13 @@ std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/p
 std::filesystem::path ConfigPathOf(const Program& program, const std::filesystem::path& storage) {
   Impersonate(program);
   return storage / "ORBINI" / ThisModel().configFile;
+}
+
+void PrepareFirstStart(const Program& program, const std::filesystem::path& storage) {
+  if (program.firstStart == nullptr || std::filesystem::exists(ConfigPathOf(program, storage))) return;
+  Settings settings = gSettings;
+  program.firstStart(settings);
+  StoreSettings(program, storage, settings);
 }
 
 Settings SettingsOf(const Program& program, const std::filesystem::path& storage) {

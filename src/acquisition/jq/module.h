@@ -1,0 +1,9 @@
+#pragma once
+
+#include "acquisition/module.h"
+
+namespace kuv {
+
+InstrumentModule JqModule();
+
+}  // namespace kuv

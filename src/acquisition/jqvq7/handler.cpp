@@ -1,0 +1,73 @@
+#include "acquisition/jqvq7/handler.h"
+
+#include "acquisition/hand_over.h"
+#include "acquisition/jqvq7/frame.h"
+#include "acquisition/jqvq7/normalization.h"
+#include "acquisition/nulling.h"
+#include "acquisition/reading_steps.h"
+#include "core/status_panel.h"
+#include "core/text.h"
+#include "core/windows.h"
+#include "datafile/writers.h"
+#include "plots/bars.h"
+#include "plots/profile.h"
+
+namespace kuv {
+namespace {
+
+// The operator may go on once most of the samples are in.
+void ShowNormalizationProgress(int percent) {
+  constexpr int kReadyPercent = 90;
+  ShowField(gStatusPanel.value2, " Normalization");
+  ShowField(gStatusPanel.value3, Format("      %3d %c", percent, '%'));
+  if (percent <= kReadyPercent) return;
+  const auto& [file, null, exit, menu] = gLogWindows.monitorButtons;
+  file.Enable(true);
+  null.Enable(true);
+  menu.Enable(true);
+}
+
+void TakeNormalizationSample() { ShowNormalizationProgress(CollectNormalizationSamples(gInstrumentFrame.bytes)); }
+
+void TakeNullReading() {
+  AverageNullOffsets(DecodeJqVq7Frame(gInstrumentFrame.bytes).values.channels);
+  ShowNullingProgress();
+}
+
+bool WriteJqVq7FrameRecord(const std::string& record) { return WriteReadingRecord(record, gInstrumentFrame.tick); }
+
+int ShownChannels() { return IsKrvEdition() ? 3 : 4; }
+
+void ShowJqVq7Values(const JqVq7Values& values) {
+  const bool marked = gSettings.surveyMode != SurveyMode::MANUAL && IsMarkerLetter(values.letter);
+  ShowField(gStatusPanel.instrumentStatus, Format("B:%5.2fV", JqVq7Battery(gInstrumentFrame.bytes)));
+  ShowMarker(marked);
+  for (int channel = 0; channel < ShownChannels(); ++channel)
+    ShowValue(gStatusPanel.Value(channel), Format("%8.1f", values.channels.at(channel)));
+}
+
+void TakeReading() {
+  const JqVq7Reading reading = DecodeJqVq7Frame(gInstrumentFrame.bytes);
+  const JqVq7Values& values = reading.values;
+  const ScreenRows rows = ScaleToScreen(ApplySquareRootScale4(values.channels));
+  if (!IsKrvEdition()) ShowField(gStatusPanel.value4Label, Format("%c:", values.FourthLabel()));
+  if (LatchTrigger(values.Marked()) && WriteJqVq7FrameRecord(reading.record)) {
+    BeepForReading();
+    AdvanceStation();
+    DrawProfileStep(rows.profile);
+  }
+  ShowJqVq7Values(values);
+  UpdateBars(rows.bars);
+}
+
+}  // namespace
+
+void LoggingOnJqVq7Reading() {
+  switch (gLogging.instrumentPhase) {
+    case InstrumentPhase::NORMALIZATION: return TakeNormalizationSample();
+    case InstrumentPhase::NULLING: return TakeNullReading();
+    case InstrumentPhase::MEASURING: return TakeReading();
+  }
+}
+
+}  // namespace kuv
