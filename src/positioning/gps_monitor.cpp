@@ -190,6 +190,7 @@ bool RegisterMonitorGpsClass() {
 
 void OpenGpsMonitor(const platform::SerialPort& port) {
   gGpsMonitor.feeding = port.IsOpen();
+  port.Purge();
   if (gGpsMonitor.feeding) gWorkers.gpsThread.Start([port] { MonitorGpsThread(port); });
   gAppWindows.monitor.Show();
   gAppWindows.monitor.TakeFocus();

@@ -34,7 +34,6 @@ void MonitorGpsThread(const platform::SerialPort& port) {
   constexpr int kReadWaitMs = 200;  // how late the news of a silence may be
   MonitorLineFramer framer;
   Tick lastLine = platform::TickCount();
-  port.Purge();
   while (port.IsOpen() && platform::KeepRunning()) {
     if (const std::optional<std::uint8_t> byte = port.ReadByte(kReadWaitMs)) {
       if (const std::optional<std::string> line = framer.Push(*byte)) {

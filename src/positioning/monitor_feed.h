@@ -25,7 +25,8 @@ class MonitorLineFramer {
 // To the monitor window, with the line.
 inline constexpr platform::MessageId UM_MONITOR_LINE = platform::kUserMessage + 40;
 
-// Posts each line, as the screen can show it, and "NO DATA" after every seven seconds of silence.
+// Posts each line, as the screen can show it, and "NO DATA" after every seven seconds of silence. What came
+// before the monitor was opened is for the opener to purge.
 void MonitorGpsThread(const platform::SerialPort& port);
 
 }  // namespace kuv
