@@ -3,10 +3,12 @@
 #include "core/run_state.h"
 #include "core/windows.h"
 #include "logging/buttons.h"
+#include "logging/file_commands.h"
 #include "logging/gps_warning_mask.h"
 #include "logging/instrument_commands.h"
 #include "logging/keys.h"
 #include "logging/line_commands.h"
+#include "logging/map_commands.h"
 #include "logging/menu.h"
 #include "logging/profile_options.h"
 #include "logging/scale_commands.h"
@@ -20,16 +22,24 @@ Afterwards HideMenuCommand() { return Afterwards::RESTORE; }
 // Those that mean the same while monitoring and in stand-by.
 constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_EXIT, ExitCommand},
+    {LOGCMD_NEW_LINE, NewLineCommand},
+    {LOGCMD_NEW_STATION, NewStationCommand},
+    {LOGCMD_COMMENT, CommentCommand},
+    {LOGCMD_SCALE_MAP, MapScaleCommand},
     {LOGCMD_SCALE_PROFILE, ScaleProfileCommand},
-    {LOGCMD_SPEED_SCALE, SpeedScaleCommand},
-    {LOGCMD_GPS_WARNING, GpsWarningCommand},
     {LOGCMD_PROFILE_OPTIONS, ProfileOptionsCommand},
-    {LOGCMD_HIDE_MENU, HideMenuCommand},
-    {LOGCMD_CALIBRATE, CalibrateCommand},
-    {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
+    {LOGCMD_TOGGLE_VIEW, ToggleViewCommand},
     {LOGCMD_NULL, NullCommand},
+    {LOGCMD_EXTERNAL_FILE, ExternalFileCommand},
+    {LOGCMD_ASCII_FILE, AsciiFileCommand},
+    {LOGCMD_HIDE_MENU, HideMenuCommand},
+    {LOGCMD_SPEED_SCALE, SpeedScaleCommand},
     {LOGCMD_GAIN_HIGH, GainHighCommand},
     {LOGCMD_GAIN_LOW, GainLowCommand},
+    {LOGCMD_GPS_WARNING, GpsWarningCommand},
+    {LOGCMD_COORDINATES, CoordinatesCommand},
+    {LOGCMD_CALIBRATE, CalibrateCommand},
+    {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
 };
 
 void Run(LogCommand command) {

@@ -1,4 +1,4 @@
-// The commands that divide a survey into lines and stations.
+// The commands that divide a survey into lines and stations, and that add a comment.
 #pragma once
 
 #include "logging/command_frame.h"
@@ -7,5 +7,11 @@ namespace kuv {
 
 // The next line by the increment and the sequence, for a Yes.
 Afterwards QuickLineCommand();
+
+// The same, with every value of the next line offered for a change.
+Afterwards NewLineCommand();
+
+Afterwards NewStationCommand();
+Afterwards CommentCommand();
 
 }  // namespace kuv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/run_state.h"
+#include "positioning/external_positions.h"
 #include "resources/menus.h"
 
 namespace kuv {
@@ -31,6 +32,11 @@ constexpr std::pair<MenuId, LogCommand> kCommands[] = {
     {IDM_REMOVE_CALIBRATION, LOGCMD_REMOVE_CALIBRATION},
 };
 
+Loaded LoadedPositions() {
+  if (!gExternalPositions.loaded) return Loaded::NOTHING;
+  return gExternalPositions.fromAscii ? Loaded::ASCII_FILE : Loaded::DATA_FILE;
+}
+
 }  // namespace
 
 LogCommand ChooseFromMenu() {
@@ -38,7 +44,7 @@ LogCommand ChooseFromMenu() {
   const MenuChoice choice = {.fileOpen = gLogging.state != LOG_MONITOR,
                              .gain = ModelIs(InstrumentType::JQ),
                              .calibration = ModelIs(InstrumentType::QZVQ7),
-                             .loaded = Loaded::NOTHING};
+                             .loaded = LoadedPositions()};
   const int top = choice.fileOpen && choice.loaded == Loaded::NOTHING ? 5 : 10;
   const int chosen = platform::RunPopupMenu(LoggingMenu(choice), {kRightEdge, top}).value_or(IDM_HIDE_MENU);
   return std::ranges::find(kCommands, chosen, [](const auto& row) { return int{row.first}; })->second;

@@ -1,0 +1,169 @@
+#include "logging/map_commands.h"
+
+#include "acquisition/instrument.h"
+#include "core/config_file.h"
+#include "core/dialog_fields.h"
+#include "core/numbers.h"
+#include "core/screen_metrics.h"
+#include "core/services.h"
+#include "core/status_panel.h"
+#include "core/windows.h"
+#include "platform/sound.h"
+#include "plots/plot_windows.h"
+#include "plots/profile.h"
+#include "positioning/external_positions.h"
+#include "positioning/map_grid.h"
+#include "positioning/map_view.h"
+#include "positioning/sentence.h"
+#include "resources/dialogs/map_dialogs.h"
+
+namespace kuv {
+namespace {
+
+using namespace resources;
+
+// More intervals than this across the map would leave the grid a grey blur.
+constexpr int kMostGridIntervals = 20;
+
+struct MapScale {
+  int scale = 1;  // across the map
+  float interval = 0;
+};
+
+// The scale is at least 1, the interval 0 or more, and the grid has no more than its intervals across the map.
+MapScale Limited(MapScale wanted) {
+  wanted.scale = std::max(wanted.scale, 1);
+  wanted.interval = std::max(wanted.interval, 0.0F);
+  if (wanted.interval > 0 && static_cast<float>(wanted.scale) / wanted.interval > kMostGridIntervals)
+    wanted.interval = static_cast<float>(wanted.scale) / kMostGridIntervals;
+  return wanted;
+}
+
+// A grid interval that is no finite number leaves the one in force.
+MapScale ReadMapScale(const Dialog& dialog) {
+  const float interval = ToFloat(ReadNumber(dialog, IDC_GRID_INTERVAL).value_or(gSettings.gridInterval));
+  return Limited({ParseInt(dialog.Item(IDC_MAP_SCALE).Text()), interval});
+}
+
+void ShowMapScale(const Dialog& dialog, const MapScale& map) {
+  dialog.Item(IDC_MAP_SCALE).SetText(Format("%d", map.scale));
+  dialog.Item(IDC_GRID_INTERVAL).SetText(Format("%.2f", map.interval));
+}
+
+void InitMapScale(Dialog& dialog) {
+  ShowMapScale(dialog, {gSettings.mapScale, gSettings.gridInterval});
+  const char* unit = gSettings.units == LengthUnit::METERS ? "meters" : "feet";
+  for (const int id : {IDC_SCALE_UNIT, IDC_INTERVAL_UNIT}) dialog.Item(id).SetText(unit);
+}
+
+// The limits apply as the operator leaves a field, so that what is being typed is not changed under the fingers.
+void LimitMapScale(Dialog& dialog, int id) {
+  if (id == IDC_MAP_SCALE || id == IDC_GRID_INTERVAL) ShowMapScale(dialog, ReadMapScale(dialog));
+}
+
+void StoreMapScale(Dialog& dialog) {
+  const MapScale map = ReadMapScale(dialog);
+  gSettings.mapScale = map.scale;
+  ApplyMapScale();
+  gSettings.gridInterval = map.interval;
+  AccessConfigFile(ConfigAccess::SAVE);
+}
+
+void GetNewMapScaleDlgProc(Dialog& dialog, const platform::Message& message) {
+  HandleDialog(dialog, message, {.init = InitMapScale, .ok = StoreMapScale, .change = LimitMapScale});
+}
+
+bool GivesGridCoordinates(GpsInputType type) {
+  const std::optional<GpsSentenceTable> table = SentenceTableOf(type);
+  return !table || IsGridSentence(*table);
+}
+
+// A receiver of grid coordinates has no latitude and longitude to show, so the list begins with metres.
+Field CoordinatesField() {
+  if (!GivesGridCoordinates(gSettings.gpsInputType))
+    return ListField(IDC_COORDINATES, {"Geodetic", "UTM meters", "UTM feet", "UTM US S. Feet"},
+                     gSettings.coordinateDisplay);
+  return ListField(IDC_COORDINATES, {"meters", "feet", "US Survey Feet"}, gSettings.coordinateDisplay,
+                   Index(CoordinateDisplay::UTM_METERS));
+}
+
+void ShowCoordinates(Dialog& dialog) {
+  if (GivesGridCoordinates(gSettings.gpsInputType) && gSettings.coordinateDisplay == CoordinateDisplay::LAT_LON)
+    gSettings.coordinateDisplay = CoordinateDisplay::UTM_METERS;
+  CoordinatesField().show(dialog);
+}
+
+void StoreCoordinates(Dialog& dialog) {
+  CoordinatesField().store(dialog);
+  AccessConfigFile(ConfigAccess::SAVE);
+}
+
+void GetCoordinatesDisplayDlgProc(Dialog& dialog, const platform::Message& message) {
+  HandleDialog(dialog, message, {.init = ShowCoordinates, .ok = StoreCoordinates});
+}
+
+void ShowPleaseWait(int indent) {
+  platform::Rect field = gStatusPanel.coordinate2;
+  FillField(field);
+  field.left += indent;
+  WriteField(field, "Please Wait...", gDrawingKit.fontBold);
+}
+
+void Repaint() {
+  RepaintLoggingAndCurve();
+  RepaintBarWindows();
+}
+
+void FollowMapScale() {
+  RebuildTrackScreenIndex(TrackRebuild::SCALE_CHANGED);
+  ComputeGridLines();
+  RebuildExternalScreenIndex();
+}
+
+}  // namespace
+
+void RedrawWholeMap() {
+  RebuildExternalScreenIndex();
+  RedrawMap();
+}
+
+Afterwards MapScaleCommand() {
+  {
+    const SoftKeyboard keyboard(SoftKeyboard::AT_ONCE);
+    if (RunDialog(GetNewMapScale(), GetNewMapScaleDlgProc) != platform::kOk) return Afterwards::RESTORE;
+  }
+  FollowMapScale();
+  Afterwards afterwards = Afterwards::RESTORE;
+  if (gLogging.mapShown) {
+    Repaint();
+    ShowPleaseWait(ByOrientation(ScaleX(15), 0));
+    RedrawWholeMap();
+    afterwards = Afterwards::NOTHING;
+  }
+  platform::Beep(platform::Sound::ERROR, 2);
+  return afterwards;
+}
+
+// Only a run with both an instrument and GPS has both views.
+Afterwards ToggleViewCommand() {
+  if (!gSettings.gpsEnabled || !gSettings.instrumentEnabled) return Afterwards::RESTORE;
+  gLogging.mapShown = !gLogging.mapShown;
+  Repaint();
+  if (gLogging.mapShown) {
+    ShowPleaseWait(0);
+    RebuildTrackScreenIndex(TrackRebuild::MAP_SHOWN);
+    RedrawWholeMap();
+    platform::Beep(platform::Sound::ERROR, 2);
+  } else {
+    RestartPlots();
+    RedrawLineProfile();
+  }
+  return Afterwards::NOTHING;
+}
+
+Afterwards CoordinatesCommand() {
+  RunDialog(GetCoordinatesDisplay(), GetCoordinatesDisplayDlgProc);
+  return Afterwards::RESTORE;
+}
+
+}  // namespace kuv
