@@ -60,9 +60,11 @@ void LayoutSpeedRow(int top, int leftOfCentre, int scaleMargin) {
   gStatusPanel.speed.right = std::min(gStatusPanel.speed.right, gStatusPanel.speedScale.left);
 }
 
-void LayoutCalibrationMessage(int top, int extraHeight) {
-  gStatusPanel.calibrationMessage = Between(ScaleX(5), gScreenMetrics.clientWidth - ScaleX(5), top);
-  gStatusPanel.calibrationMessage.bottom += extraHeight;
+// In the place of the speed bar, which a calibration hides: below the plot, no wider than it, and above the values.
+void LayoutCalibrationMessage(int top, int bottom) {
+  const ScreenMetrics& screen = gScreenMetrics;
+  const int right = std::min(screen.clientWidth - ScaleX(5), screen.curveLeft + screen.curveWidth);
+  gStatusPanel.calibrationMessage = {ScaleX(5), top, right, bottom};
 }
 
 // The VKQZ-VQ7's orientation letter takes its room from the file name.
@@ -100,7 +102,8 @@ void LayoutLoggingFields() {
   panel.coordinate2 = ToEdge(panel.coordinate1.left, layout.gpsRow4Top);
   panel.zone = AtEdge(Width("Z33") + ScaleX(3), layout.gpsRow4Top);
   LayoutSpeedRow(gScreenMetrics.curveHeight + ScaleY(4), ScaleX(40), ScaleX(2));
-  LayoutCalibrationMessage(gScreenMetrics.curveHeight + ScaleY(10), 5);
+  const int messageTop = gScreenMetrics.curveHeight + ScaleY(10);
+  LayoutCalibrationMessage(messageTop, messageTop + layout.rowHeight + 5);
 }
 
 void LayoutLoggingFieldsCompact() {
@@ -129,7 +132,8 @@ void LayoutLoggingFieldsCompact() {
   }
   panel.zone = AtEdge(Width("Z33") + ScaleDots(3), panel.coordinate2.top);
   LayoutSpeedRow(screen.curveTop + screen.curveHeight - 1, 40, ScaleX(1));
-  LayoutCalibrationMessage(screen.curveHeight + ScaleX(10), ScaleY(5));
+  const int messageTop = screen.curveTop + screen.curveHeight;
+  LayoutCalibrationMessage(messageTop, std::min(messageTop + layout.rowHeight + ScaleY(5), layout.valueRow1Top));
 }
 
 void LayoutSensorRows() {
