@@ -31,6 +31,7 @@ enum RecordKind : char {
   REC_GPS_BAD_CONTINUATION = '"',
   REC_GPS_TRAILER = '!',
   REC_READING = 'T',
+  REC_READING_OF_T = 't',  // a VKQZ-VQ7 reading whose frame began with 't'
   REC_ITEM_CONTINUATION = '=',
   REC_ITEM_TRAILER = '>',
   REC_MARKED_READING = 'M',

@@ -29,9 +29,10 @@ void ExtendCurve(int channel, int& lastRow, int row) {
   Canvas(gLogWindows.curve).Line(started ? last : point, point, gDrawingKit.channelPens[channel]);
 }
 
+// A strip that was just redrawn ends with the line's newest station, and an empty one looks the same scrolled.
 void DrawConductivityProfileStep(const ChannelSlots& slots, const ChannelRows& rows, bool firstOfStation) {
   if (gLogging.mapShown) return;
-  if (std::exchange(gProfilePlot.drawnBefore, true) && firstOfStation) ScrollProfile();
+  if (firstOfStation) ScrollProfile();
   for (int slot = 0; slot < kChannels; ++slot)
     if (IsPlotted(slots, slot)) ExtendCurve(slot, gProfilePlot.conductivityLastRow[slot], rows[slot]);
 }
@@ -46,7 +47,6 @@ void DrawProfileStep(const ChannelRows& rows) {
 void BreakCurves() { gReadingDisplay.profileStarted = {}; }
 
 void RestartPlots() {
-  gProfilePlot.drawnBefore = false;
   gBarGraphs.barsDrawn = false;
   gBarGraphs.barIDrawn = false;
 }

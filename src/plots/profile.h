@@ -12,7 +12,6 @@ inline constexpr int kProfileStep = 2;
 struct ProfilePlot {
   ChannelRows conductivityLastRow = {};
   ChannelRows channelLastRow = {};
-  bool drawnBefore = false;  // since the strip was last reset or redrawn
 };
 
 inline ProfilePlot gProfilePlot;
@@ -30,7 +29,7 @@ void ExtendCurve(int channel, int& lastRow, int row);
 // The next point of each curve is not joined to its last one.
 void BreakCurves();
 
-// The bars start afresh, and the next conductivity step draws without scrolling.
+// The bars start afresh: the next reading draws them whole.
 void RestartPlots();
 
 }  // namespace kuv

@@ -28,7 +28,8 @@ int gOutputCount = 0;
 
 bool IsAveraging() { return gQzVq7Average.words.Count() > 0; }
 
-// True when this was the last sample. The frame and the values shown are then the means; the slots are not.
+// True when this was the last sample. The frame and the values are then the means: the values shown are those
+// of the samples, and the plots show the recorded frame, as a redraw from the data file will.
 bool AddSample(std::string& frame, QzVq7Values& values) {
   QzVq7Average& average = gQzVq7Average;
   if (!IsAveraging()) average.firstFrame = frame;
@@ -36,6 +37,7 @@ bool AddSample(std::string& frame, QzVq7Values& values) {
   average.values.Add(values.shown);
   if (!average.words.Add(words)) return false;
   frame = QzVq7FrameWith(average.firstFrame, words);
+  values.slots = DecodeQzVq7Frame(frame).slots;
   return true;
 }
 
