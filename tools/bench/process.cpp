@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -94,7 +95,11 @@ bool Process::IsAtRest() const {
   return first && first == SleepCounts(id_);
 }
 
-int Process::ThreadCount() const { return static_cast<int>(Entries(id_, "task").size()); }
+int Process::ThreadCount() const {
+  const std::string program = ReadFile("/proc/" + std::to_string(id_) + "/comm");
+  return static_cast<int>(std::ranges::count_if(
+      Entries(id_, "task"), [&program](const fs::path& thread) { return ReadFile(thread / "comm") == program; }));
+}
 
 int Process::DescriptorCount() const { return static_cast<int>(Entries(id_, "fd").size()); }
 

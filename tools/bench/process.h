@@ -27,6 +27,7 @@ class Process {
   // True when every thread sleeps and none has run between two looks, so that no work is under way.
   bool IsAtRest() const;
 
+  // The threads that the program started itself. Qt names its own, and its pool ends idle ones after 30 s.
   int ThreadCount() const;
   int DescriptorCount() const;
   double CpuSeconds() const;
