@@ -47,18 +47,19 @@ std::optional<int> MeasureFrame() {
   return std::nullopt;
 }
 
-// The first whole line decides.
+// The first whole frame decides. Until the port was opened the meter sent into a full buffer, so what lies there
+// is dropped; a line of another length, or a lead that was a status byte, is passed over as noise would be.
 bool DetectQzFrameLength() {
   constexpr int kSettleMs = 10;
   constexpr int kListeningMs = 2000;
   constexpr float kShortFramePeriodMs = 72;
   constexpr float kFullFramePeriodMs = 91;
   const Tick start = platform::TickCount();
+  gPorts.instrument.PurgeInput();
   DelayMs(kSettleMs);
   while (const auto byte = ReadInstrumentByteWithin(start, kListeningMs)) {
     const std::optional<int> length = *byte == kFrameLead ? MeasureFrame() : std::nullopt;
-    if (!length) continue;
-    if (*length != kShortFrameLength && *length != kFullFrameLength) return false;
+    if (length != kShortFrameLength && length != kFullFrameLength) continue;
     gInstrumentLink.frameLength = *length;
     SetFramePeriod(*length == kShortFrameLength ? kShortFramePeriodMs : kFullFramePeriodMs);
     return true;
