@@ -35,9 +35,9 @@ Point PixelAtScale(GroundPoint place, double pixelsPerUnit) {
 }
 
 ScreenIndex IndexOf(const std::vector<GroundPoint>& positions) {
-  std::vector<Point> pixels(positions.size());
-  std::ranges::transform(positions, pixels.begin(), MapPixelOf);
-  return ScreenIndex(std::move(pixels));
+  ScreenIndex index;
+  for (const GroundPoint& place : positions) index.InsertScreenPoint(MapPixelOf(place));
+  return index;
 }
 
 void IndexWholeTrack() {
@@ -80,8 +80,10 @@ void DrawExternalPosition(const Canvas& canvas, Point at) {
 // Every marker that reaches into this area of the window, whole.
 void DrawMarkers(const Canvas& canvas, const Rect& area, const ScreenIndex& index, void (*draw)(const Canvas&, Point)) {
   const Rect centres = Widened(area, kMarkerReach);
-  for (const Point pixel : index.InRows(gMapView.viewTop + centres.top, gMapView.viewTop + centres.bottom))
-    if (const Point at = InWindow(pixel); at.x >= centres.left && at.x < centres.right) draw(canvas, at);
+  const int left = gMapView.viewLeft;
+  const int top = gMapView.viewTop;
+  index.ForEachIn({left + centres.left, top + centres.top, left + centres.right, top + centres.bottom},
+                  [&](Point pixel) { draw(canvas, InWindow(pixel)); });
 }
 
 void DrawTrackPointsInRect(const Canvas& canvas, const Rect& area) {

@@ -1,26 +1,41 @@
-// The map pixels that have a marker, sorted by row, so that a strip of the map is drawn without looking at the rest.
+// The map pixels that have a marker, sorted by row and along it, so that a strip of the map is drawn without
+// looking at the rest.
 #pragma once
 
-#include <span>
-#include <vector>
+#include <set>
 
 #include "platform/geometry.h"
 
 namespace kuv {
 
-// A pixel is held once, however many positions fall on it.
+// A pixel is held once, however many positions fall on it. Inserting and finding cost the same at the last of a
+// long run's positions as at the first.
 class ScreenIndex {
  public:
-  ScreenIndex() = default;
-  explicit ScreenIndex(std::vector<platform::Point> pixels);
+  void InsertScreenPoint(platform::Point pixel) { pixels_.insert(pixel); }
 
-  void InsertScreenPoint(platform::Point pixel);
-
-  // From row `top` up to, but without, row `bottom`.
-  std::span<const platform::Point> InRows(int top, int bottom) const;
+  // Calls visit(pixel) for each pixel within the area, row by row. Each row that has pixels costs a search or two,
+  // and each row that has none costs nothing.
+  template <typename Visit>
+  void ForEachIn(const platform::Rect& area, Visit visit) const {
+    auto pixel = pixels_.lower_bound({area.left, area.top});
+    while (pixel != pixels_.end() && pixel->y < area.bottom) {
+      if (pixel->x < area.left) {
+        pixel = pixels_.lower_bound({area.left, pixel->y});
+      } else if (pixel->x >= area.right) {
+        pixel = pixels_.lower_bound({area.left, pixel->y + 1});
+      } else {
+        visit(*pixel++);
+      }
+    }
+  }
 
  private:
-  std::vector<platform::Point> pixels_;
+  struct ByRow {
+    bool operator()(platform::Point one, platform::Point other) const;
+  };
+
+  std::set<platform::Point, ByRow> pixels_;
 };
 
 }  // namespace kuv

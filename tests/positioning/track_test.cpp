@@ -12,19 +12,22 @@ using platform::Point;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::vector<Point> Rows(const ScreenIndex& index, int top, int bottom) {
-  const auto rows = index.InRows(top, bottom);
-  return {rows.begin(), rows.end()};
+std::vector<Point> In(const ScreenIndex& index, const platform::Rect& area) {
+  std::vector<Point> pixels;
+  index.ForEachIn(area, [&](Point pixel) { pixels.push_back(pixel); });
+  return pixels;
 }
 
 TEST(ScreenIndex, KeepsPixelsByRowAndEachOnce) {
   ScreenIndex index;
-  for (const Point pixel : {Point{1, 5}, {2, 3}, {3, 4}, {4, 4}, {3, 4}}) index.InsertScreenPoint(pixel);
-  EXPECT_THAT(Rows(index, -1000, 1000), ElementsAre(Point{2, 3}, Point{3, 4}, Point{4, 4}, Point{1, 5}));
-  EXPECT_THAT(Rows(index, 4, 5), ElementsAre(Point{3, 4}, Point{4, 4}));
-  EXPECT_THAT(Rows(index, -50, 3), IsEmpty());
-  EXPECT_THAT(Rows(index, 6, 50), IsEmpty());
-  EXPECT_THAT(Rows(ScreenIndex({{9, 9}, {0, 1}, {9, 9}}), 0, 10), ElementsAre(Point{0, 1}, Point{9, 9}));
+  for (const Point pixel : {Point{1, 5}, {2, 3}, {3, 4}, {4, 4}, {3, 4}, {-7, 4}, {9, 4}})
+    index.InsertScreenPoint(pixel);
+  EXPECT_THAT(In(index, {-1000, -1000, 1000, 1000}),
+              ElementsAre(Point{2, 3}, Point{-7, 4}, Point{3, 4}, Point{4, 4}, Point{9, 4}, Point{1, 5}));
+  EXPECT_THAT(In(index, {0, 4, 9, 6}), ElementsAre(Point{3, 4}, Point{4, 4}, Point{1, 5}));
+  EXPECT_THAT(In(index, {2, 0, 4, 50}), ElementsAre(Point{2, 3}, Point{3, 4}));
+  for (const platform::Rect outside : {platform::Rect{-50, -50, 50, 3}, {-50, 6, 50, 50}, {-6, 0, 1, 50}, {5, 5, 9, 9}})
+    EXPECT_THAT(In(index, outside), IsEmpty());
 }
 
 TEST(TrackStore, CountsEveryRecordedFixButKeepsOnlyPlacedSensors) {
