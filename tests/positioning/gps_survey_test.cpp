@@ -1,5 +1,6 @@
 #include "bench/receivers/gps.h"
 #include "core/text.h"
+#include "positioning/utm.h"
 #include "support/rig.h"
 
 namespace kuv {
@@ -145,6 +146,61 @@ TEST(GpsSurvey, ShowsAPositionSentencesDopWithoutItsDecimalFromTen) {
   rig.Keys("L");
   rig.FromGps(GgaAt(1, 4, 20.5));
   EXPECT_TRUE(rig.Sees("P: 12"));
+}
+
+struct Shown {
+  GpsInputType type;
+  std::string sentence;
+  CoordinateDisplay display;
+  LengthUnit units;
+  std::vector<std::string> texts;
+};
+
+TEST(GpsSurvey, ShowsTheFixAndItsCoordinatesInEveryDisplayAndUnit) {
+  using enum CoordinateDisplay;
+  const std::string gga = Nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+  const UtmPosition utm = GeodeticToUtm({48 + 7.038 / 60, 11 + 31.0 / 60});
+  const auto meters = [](double value, const char* format) { return Format(format, value); };
+  const Shown cases[] = {
+      {GGA,
+       gga,
+       LAT_LON,
+       LengthUnit::METERS,
+       {"Sat:  8", "AGPS", "P:0.9", "N", "48\u00B007'2.2800", "E", "11\u00B031'0.0000"}},
+      {GGA,
+       gga,
+       UTM_METERS,
+       LengthUnit::FEET,
+       {meters(utm.meters.northing, "%.2f   m"), meters(utm.meters.easting, "%.2f"), "Z32"}},
+      {GGA, gga, UTM_FEET, LengthUnit::METERS, {meters(utm.meters.northing / 0.3048, "%.2f  ft")}},
+      {GGA, gga, UTM_US_FEET, LengthUnit::METERS, {meters(utm.meters.northing / 0.304800609601219, "%.2f  USft")}},
+      {GGA,
+       Nmea("GPGGA,123519,4807.038,S,01131.000,W,0,08,0.9,545.4,M,46.9,M,,"),
+       LAT_LON,
+       LengthUnit::METERS,
+       {"NO FIX", "N/A"}},
+      {RTS_PGGA,
+       "$GPGGA,123519,1000.0,N,2000.0,E,1,08,0.9,545.4,F,,,*00\r\n",
+       LAT_LON,
+       LengthUnit::FEET,
+       {"N", "1000.00      ft", "E", "2000.00      ft"}},
+      {LLK,
+       Nmea("GPLLK,123519,122126,412345.67,M,5432109.87,M,3,08,0.010,1.2,M"),
+       UTM_METERS,
+       LengthUnit::US_FEET,
+       {"RTK3", "P:0.0", "5432109.87   m", "412345.67    m"}},
+  };
+  for (const auto& [type, sentence, display, units, texts] : cases) {
+    SCOPED_TRACE(sentence);
+    Rig rig({.screen = "640x480", .settings = [&](Settings& s) {
+               GpsOnly(type)(s);
+               s.coordinateDisplay = display;
+               s.units = units;
+             }});
+    rig.Keys("L");
+    rig.FromGps(sentence);
+    EXPECT_THAT(rig.Texts(), IsSupersetOf(texts));
+  }
 }
 
 }  // namespace
