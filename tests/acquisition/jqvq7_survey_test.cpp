@@ -39,14 +39,7 @@ struct VkRig {
   explicit VkRig(const RigOptions& options, VkLink link = VkLink::POLLED)
       : rig(options), instrument(rig.device.instrument, link) {}
 
-  // Moves the clock on to the next poll, and returns once the reply has been dealt with.
-  void Answer(const std::string& reply, int periodMs = kPollMs) {
-    instrument.Queue(reply);
-    const int answers = instrument.Answers();
-    rig.Advance(periodMs);
-    ASSERT_TRUE(Eventually([&] { return instrument.Answers() > answers; })) << "no poll at " << rig.Now();
-    rig.Settle();
-  }
+  void Answer(const std::string& reply, int periodMs = kPollMs) { instrument.AnswerPoll(rig, reply, periodMs); }
 
   void Normalize(std::int16_t number = 0) {
     for (int sample = 0; sample < 98; ++sample) Answer(Numbered(number));

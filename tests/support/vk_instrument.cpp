@@ -1,7 +1,11 @@
 #include "support/vk_instrument.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <mutex>
+
+#include "bench/waiting.h"
 
 namespace kuv {
 
@@ -68,6 +72,14 @@ void ScriptedVkInstrument::Mute(bool muted, bool commandsToo) {
   const std::lock_guard lock(state_->mutex);
   state_->muted = muted;
   state_->deaf = muted && commandsToo;
+}
+
+void ScriptedVkInstrument::AnswerPoll(bench::Operator& logger, const std::string& reply, int periodMs) {
+  Queue(reply);
+  const int answers = Answers();
+  logger.Advance(periodMs);
+  ASSERT_TRUE(bench::Eventually([&] { return Answers() > answers; })) << "no poll at " << logger.Ask({"tick"}).at(0);
+  logger.Settle();
 }
 
 int ScriptedVkInstrument::Polls() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/instruments/vk_family.h"
+#include "bench/operator.h"
 #include "bench/pseudo_terminal.h"
 #include "bench/simulator.h"
 
@@ -20,6 +21,9 @@ class ScriptedVkInstrument {
 
   // While muted it answers no poll, as when it has stopped measuring; with `commandsToo` it answers nothing.
   void Mute(bool muted, bool commandsToo = false);
+
+  // Moves the logger's clock on to its next poll, and returns once the reply has been dealt with.
+  void AnswerPoll(bench::Operator& logger, const std::string& reply, int periodMs);
 
   int Polls() const;
   int Answers() const;
