@@ -42,7 +42,8 @@ void ShowValue(const Rect& field, std::string_view text) {
 }
 
 const Font& SensorFont() {
-  return ModelIs(InstrumentType::JWX) && gSettings.jwxSensorCount > 4 ? gDrawingKit.fontSmall : gDrawingKit.fontBold;
+  return ModelIs(InstrumentType::JWX) && gStatusPanel.sensorFont.height > 0 ? gStatusPanel.sensorFont
+                                                                            : gDrawingKit.fontBold;
 }
 
 void ShowStation() {

@@ -52,6 +52,7 @@ struct StatusPanel {
   Rect fixQuality, gpsLightA, gpsLightB, sentenceCount, dop, satellites;
   Rect coordinate1Label, coordinate1, coordinate2Label, coordinate2, zone;
   Rect speed, speedScale, calibrationMessage;
+  platform::Font sensorFont;  // of the magnetometer's values and counts
 
   // The value fields by channel, 0 to 5.
   Rect& Value(int channel) {
@@ -76,7 +77,7 @@ void PaintValueFieldBackground(const platform::Rect& field);
 // That background, and the text in bold.
 void ShowValue(const platform::Rect& field, std::string_view text);
 
-// The magnetometer's rows are tighter when there are more than four.
+// The magnetometer's, and the bold font of the other models.
 const platform::Font& SensorFont();
 
 void ShowStation();

@@ -76,10 +76,22 @@ void LayoutOrientation(int margin) {
   gStatusPanel.orientation = From(fileName.right + ScaleX(2), letter + margin, fileName.top);
 }
 
-// How far each of five or six rows reaches into the one above it.
-int SensorRowOverlap(int sensors, int rowAbove) {
-  if (sensors == 5) return 1;
-  return rowAbove % 2 == 0 ? ByOrientation(3, 2) : 2;
+// The magnetometer's rows. Five or six take the room of four, which in portrait reaches down to the buttons: they
+// lie as close as that room needs, and their font is the largest that leaves a pixel between their digits.
+struct SensorRows {
+  int top;
+  int room;
+  platform::Font font;
+};
+
+SensorRows PackedSensorRows(int sensors) {
+  const LoggingLayout& layout = gLogLayout;
+  constexpr int kTighterThanRows = 3;
+  const int bottom = ByOrientation(gScreenMetrics.buttonTop, layout.lineRowTop);
+  const int room = std::min(bottom - layout.valueRow1Top, sensors * (layout.rowHeight - kTighterThanRows));
+  platform::Font font = gDrawingKit.fontSmall;
+  while (font.height > 1 && platform::CapHeight(font) >= room / sensors) --font.height;
+  return {layout.valueRow1Top, room, font};
 }
 
 }  // namespace
@@ -138,16 +150,19 @@ void LayoutLoggingFieldsCompact() {
 
 void LayoutSensorRows() {
   const int sensors = gSettings.jwxSensorCount;
-  const bool packed = sensors > 4;
-  const int height = gLogLayout.rowHeight - (packed ? 1 : 0);
-  const int countWidth = Widest({"9999"}, SensorFont()) + 1;
-  const int valueWidth = Widest({"999999.999"}, SensorFont());
+  const int count = std::max(sensors, 4);
+  const SensorRows rows = sensors > 4
+                              ? PackedSensorRows(sensors)
+                              : SensorRows{gLogLayout.valueRow1Top, 4 * gLogLayout.rowHeight, gDrawingKit.fontBold};
+  gStatusPanel.sensorFont = rows.font;
+  const int countWidth = Widest({"9999"}, rows.font) + 1;
+  const int valueWidth = Widest({"999999.999"}, rows.font);
   const int countLeft = ByOrientation(gLogLayout.panelLeft + valueWidth, gScreenMetrics.clientWidth - countWidth);
-  int top = gLogLayout.valueRow1Top - (packed ? ByOrientation(sensors - 4, 0) : 0);
-  for (int row = 0; row < std::max(sensors, 4); ++row) {
-    gStatusPanel.Value(row) = platform::RectAt(gLogLayout.panelLeft - 4, top, valueWidth, height);
-    gStatusPanel.sensorCount[row] = platform::RectAt(countLeft, top, countWidth, height);
-    top += height - (packed ? SensorRowOverlap(sensors, row) : 0);
+  for (int row = 0; row < count; ++row) {
+    const int top = rows.top + row * rows.room / count;
+    const int bottom = rows.top + (row + 1) * rows.room / count;
+    gStatusPanel.Value(row) = {gLogLayout.panelLeft - 4, top, gLogLayout.panelLeft - 4 + valueWidth, bottom};
+    gStatusPanel.sensorCount[row] = {countLeft, top, countLeft + countWidth, bottom};
   }
 }
 

@@ -27,6 +27,9 @@ Font DefaultFont();
 // Texts are UTF-8.
 int TextWidth(std::string_view text, const Font& font);
 
+// How far digits and capitals reach above the line that they stand on.
+int CapHeight(const Font& font);
+
 class Canvas {
  public:
   explicit Canvas(const Window& window) : surface_(window.Lock()) {}

@@ -1,6 +1,7 @@
 #include <termios.h>
 
 #include "bench/instruments/jwx.h"
+#include "core/text.h"
 #include "support/rig.h"
 
 namespace kuv {
@@ -75,6 +76,24 @@ TEST(JwxSurvey, EachPressOfTheMarkerKeyMarksFiveSentencesEvenAfterABurst) {
     EXPECT_EQ(rig.Sees("M"), leads.back() == 'M');
   }
   EXPECT_EQ(leads, "TMMMMMT");
+}
+
+// Six sensors share the room of four rows, or in portrait the room down to the buttons.
+TEST(JwxSurvey, SixSensorsFitBesideEachOtherOnEveryScreen) {
+  std::vector<JwxSensor> sensors;
+  std::vector<std::string> shown = {"Ln :", "St :", "Pause"};
+  for (int sensor = 1; sensor <= 6; ++sensor) {
+    sensors.push_back({11111.111 * sensor, 1111 * sensor});
+    shown.insert(shown.end(), {Format("%.3f", static_cast<float>(11111.111 * sensor)), Format("%d", 1111 * sensor)});
+  }
+  for (const char* screen : kScreenSizes) {
+    Rig rig({.program = "kuv-jwx", .screen = screen, .settings = [](Settings& s) { s.jwxSensorCount = 6; }});
+    rig.StartLogging();
+    rig.Advance(200);
+    rig.FromInstrument(JwxLine(sensors));
+    EXPECT_THAT(rig.Texts(), IsSupersetOf(shown)) << screen;
+    EXPECT_THAT(rig.Crowded(), testing::IsEmpty()) << screen;
+  }
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ std::string Operator::TextOf(int id) { return Ask({"text-of", std::to_string(id)
 std::vector<std::string> Operator::StateOf(int id) { return Ask({"state-of", std::to_string(id)}); }
 std::vector<std::string> Operator::EntriesOf(int id) { return Ask({"entries-of", std::to_string(id)}); }
 std::vector<std::string> Operator::Misfits() { return Ask({"misfits"}); }
+std::vector<std::string> Operator::Crowded() { return Ask({"crowded"}); }
 int Operator::Beeps() { return std::stoi(Ask({"beeps"}).at(0)); }
 
 Picture Operator::Look(const std::string& windowClass) {

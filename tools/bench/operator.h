@@ -61,6 +61,9 @@ class Operator {
   // Controls that are too small for their text or stick out of their window.
   std::vector<std::string> Misfits();
 
+  // Texts drawn into fields that share pixels, as "first|second".
+  std::vector<std::string> Crowded();
+
   // The client area of the window of that class, or the whole screen.
   Picture Look(const std::string& windowClass = {});
   void SaveScreenshot(const std::filesystem::path& png);

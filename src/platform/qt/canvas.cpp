@@ -73,6 +73,8 @@ int TextWidth(std::string_view text, const Font& font) {
   return TypefaceOf(font).metrics.horizontalAdvance(ToQt(text));
 }
 
+int CapHeight(const Font& font) { return TypefaceOf(font).metrics.capHeight(); }
+
 void Canvas::Fill(const Rect& area, const Brush& brush) const {
   if (!surface_) return;
   const QRect filled = FillPixels(surface_->Pixels(), Ordered(area), brush.color);

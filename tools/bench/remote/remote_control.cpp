@@ -92,6 +92,7 @@ const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
     {"entries-of", [](const Words& with) { return EntriesOf(ControlWithId(with[0])); }},
     {"focused-text", [](const Words&) { return Words{TextOf(FocusedControl())}; }},
     {"misfits", [](const Words&) { return Misfits(); }},
+    {"crowded", [](const Words&) { return Lasting<Onlooker>().Crowded(); }},
     {"file-calls", [](const Words& with) { return Words{QString::number(Files().Count(with[0].toStdString()))}; }},
     {"tick", [](const Words&) { return Words{QString::number(platform::TickCount())}; }},
 };

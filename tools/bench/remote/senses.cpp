@@ -60,20 +60,34 @@ void SendToScreen(QEvent&& event) { QCoreApplication::sendEvent(ScreenWidget().w
 }  // namespace
 
 void Onlooker::OnText(std::string_view window, const platform::Rect& ink, std::string_view text) {
-  drawn_.push_back({std::string(window), {ink.left + 1, (ink.top + ink.bottom) / 2}, ToQt(text).trimmed()});
+  drawn_.push_back({std::string(window), {ink.left + 1, (ink.top + ink.bottom) / 2}, ToQt(text).trimmed(), ToQt(ink)});
 }
 
 void Onlooker::OnFill(std::string_view window, const platform::Rect& area, platform::Color /*color*/) {
   std::erase_if(drawn_, [&](const Drawn& drawn) { return drawn.window == window && ToQt(area).contains(drawn.start); });
 }
 
+bool Onlooker::IsSeen(const Drawn& drawn) const {
+  const QWidget& desktop = *Sheets().front();
+  const auto* window = desktop.findChild<QWidget*>(ToQt(drawn.window));
+  return window != nullptr && desktop.childAt(window->mapTo(&desktop, drawn.start)) == window;
+}
+
+QStringList Onlooker::Crowded() const {
+  QStringList pairs;
+  for (auto first = drawn_.begin(); first != drawn_.end(); ++first)
+    for (auto second = first + 1; second != drawn_.end(); ++second)
+      if (first->window == second->window && first->field.intersects(second->field) && !first->text.isEmpty() &&
+          !second->text.isEmpty() && (first->field != second->field || first->text != second->text) && IsSeen(*first) &&
+          IsSeen(*second))
+        pairs << first->text + "|" + second->text;
+  return pairs;
+}
+
 QStringList Onlooker::Texts() const {
   QStringList texts;
-  const QWidget& desktop = *Sheets().front();
-  for (const Drawn& drawn : drawn_) {
-    const auto* window = desktop.findChild<QWidget*>(ToQt(drawn.window));
-    if (window != nullptr && desktop.childAt(window->mapTo(&desktop, drawn.start)) == window) texts << drawn.text;
-  }
+  for (const Drawn& drawn : drawn_)
+    if (IsSeen(drawn)) texts << drawn.text;
   for (const QWidget* sheet : Sheets())
     for (const QWidget* widget : ShownOn(*sheet))
       texts << (qobject_cast<const QComboBox*>(widget) != nullptr ? QStringList() : EntriesOf(*widget))

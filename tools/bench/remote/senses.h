@@ -24,12 +24,18 @@ class Onlooker final : public platform::Observer {
   QStringList Texts() const;
   int Beeps() const { return beeps_; }
 
+  // Pairs of texts, as "first|second", that are drawn into fields of one window that share pixels.
+  QStringList Crowded() const;
+
  private:
   struct Drawn {
     std::string window;
     QPoint start;
     QString text;
+    QRect field;
   };
+
+  bool IsSeen(const Drawn& drawn) const;
 
   std::vector<Drawn> drawn_;
   int beeps_ = 0;
