@@ -27,13 +27,15 @@ Operator::Operator(const Program& program, BenchDevice& device, const std::vecto
   {
     const platform::Descriptor programsEnd(ends[1]);
     std::vector<std::string> variables = device.Environment();
-    // With no runtime folder and no bus, the program cannot reach the desktop of whoever runs the bench.
-    variables.insert(
-        variables.end(),
-        {"QT_QPA_PLATFORM=offscreen", "QT_QPA_GENERIC_PLUGINS=kuvremote",
-         "QT_PLUGIN_PATH=" + (ProgramFolder().parent_path() / "plugins").string(), "QT_SCALE_FACTOR=1",
-         "CANBERRA_DRIVER=null", "DBUS_SESSION_BUS_ADDRESS=disabled:", "XDG_RUNTIME_DIR=" + device.Folder().string(),
-         kRemoteVariable + ("=" + std::to_string(programsEnd.Get()))});
+    // With a runtime folder of its own and no bus, the program cannot reach the desktop of whoever runs the bench.
+    const std::filesystem::path runtime = device.Folder() / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    variables.insert(variables.end(), {"QT_QPA_PLATFORM=offscreen", "QT_QPA_GENERIC_PLUGINS=kuvremote",
+                                       "QT_PLUGIN_PATH=" + (ProgramFolder().parent_path() / "plugins").string(),
+                                       "QT_SCALE_FACTOR=1", "CANBERRA_DRIVER=null",
+                                       "DBUS_SESSION_BUS_ADDRESS=disabled:", "XDG_RUNTIME_DIR=" + runtime.string(),
+                                       kRemoteVariable + ("=" + std::to_string(programsEnd.Get()))});
     variables.insert(variables.end(), environment.begin(), environment.end());
     process_ = std::make_unique<Process>(Request{ProgramFolder() / program.name}, variables, programsEnd.Get());
   }
