@@ -32,14 +32,14 @@ TEST(LoggingDialogs, EachFitsEveryScreenWhileReadingsGoOnBeneathIt) {
     std::function<void(Rig&)> open;
     const char* caption;
   };
-  const auto key = [](const char* name) { return [name](Rig& rig) { rig.Keys(name); }; };
+  const auto key = [](const char* names) { return [names](Rig& rig) { rig.Keys(names); }; };
   const Dialog dialogs[] = {{key("L"), "New Line"},
                             {key("N"), "New Station"},
                             {key("C"), "Enter Comment"},
                             {key("S"), "Enter Map Scale"},
                             {key("P"), "Enter Profile/Bar Scale"},
                             {key("B"), "Speed Bar Scale"},
-                            {OpenCoordinates, "Display Coordinates"}};
+                            {key("M Y C"), "Display Coordinates"}};  // by the menu's underlined letters
   for (const std::string screen : kScreenSizes) {
     Rig rig({.screen = screen});
     rig.OpenFile();
