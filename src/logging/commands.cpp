@@ -27,6 +27,7 @@ constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_COMMENT, CommentCommand},
     {LOGCMD_SCALE_MAP, MapScaleCommand},
     {LOGCMD_SCALE_PROFILE, ScaleProfileCommand},
+    {LOGCMD_MAP_OPTIONS, MapOptionsCommand},
     {LOGCMD_PROFILE_OPTIONS, ProfileOptionsCommand},
     {LOGCMD_TOGGLE_VIEW, ToggleViewCommand},
     {LOGCMD_NULL, NullCommand},

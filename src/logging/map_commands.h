@@ -1,4 +1,4 @@
-// The commands of the map: its scale, the switch between map and profile, and the coordinates shown.
+// The commands of the map: its scale, its options, the switch between map and profile, and the coordinates shown.
 #pragma once
 
 #include "logging/command_frame.h"
@@ -7,6 +7,7 @@ namespace kuv {
 
 Afterwards MapScaleCommand();
 Afterwards ToggleViewCommand();
+Afterwards MapOptionsCommand();
 Afterwards CoordinatesCommand();
 
 // The grid, the external positions and the track, in the view as it stands.

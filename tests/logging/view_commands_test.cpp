@@ -64,6 +64,7 @@ TEST(ViewCommands, EveryWayOutOfACommandLetsTheMapFollowThePositionsAgain) {
                                               "C Escape",
                                               "L Escape",
                                               "I Escape",
+                                              "A",
                                               "R C",
                                               "K Escape",
                                               "O N",
