@@ -36,7 +36,7 @@ void LineReplay::Walk(const ReplayStyle& style, const Reader& reader) {
     const std::optional<std::string_view> record = records.Next();
     if (!record || record->front() == REC_LINE_DATE) break;
     // The live curves break at a new station and at every Go or break of the connection, but do not move on.
-    if (style.cutAtStations && (record->front() == REC_STATION || record->front() == REC_EVENT)) replay.DrawCurves();
+    if (record->front() == REC_STATION || record->front() == REC_EVENT) replay.DrawCurves();
     reader(*record, replay);
   }
   replay.DrawCurves();

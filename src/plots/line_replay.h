@@ -23,7 +23,6 @@ void DrawProfileLines(std::span<const platform::Point> run, int channel);
 
 struct ReplayStyle {
   RunDrawer drawRun = DrawProfileLines;
-  bool cutAtStations = true;  // a station record or an event breaks every curve
   bool firstChannelOnTop = false;
 };
 

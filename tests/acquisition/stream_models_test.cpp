@@ -59,6 +59,10 @@ TEST_P(StreamModel, TheRedrawGivesThePixelsOfTheLiveProfileOfThisLineOnly) {
   rig.Keys("Return Q Return G");
   const Picture empty = rig.Look("CurveWnd");
   Walk(12);
+  rig.Keys("Return N");
+  rig.Type("50");
+  rig.Keys("Return G");
+  Walk(6);
   const Picture live = rig.Look("CurveWnd");
   rig.Keys("Return P Return");
   EXPECT_FALSE(live == empty);

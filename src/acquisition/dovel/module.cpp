@@ -1,5 +1,7 @@
 #include "acquisition/dovel/module.h"
 
+#include <algorithm>
+
 #include "acquisition/dovel/scan.h"
 #include "acquisition/hand_over.h"
 #include "core/drawing_kit.h"
@@ -34,13 +36,17 @@ void DrawDovelProfileRun(std::span<const platform::Point> run, int channel) {
 void ReplayDovelLine() {
   DovelChannelSet seen = {};
   const auto readRecord = [&seen](std::string_view record, LineReplay& replay) {
-    if (record.starts_with(REC_STATION)) seen = {};
+    // A new station's first frame began a scan of its own.
+    if (record.starts_with(REC_STATION) && std::ranges::find(seen, true) != seen.end()) {
+      seen = {};
+      replay.Step();
+    }
     const std::optional<DovelReading> reading = DecodeDovelRecord(record);
     if (!reading) return;
     if (AddToScan(seen, reading->channel)) replay.Step();
     if (gSettings.channelShown[reading->channel]) replay.Add(reading->channel, RowOf(*reading, gPlotSetup.profileGain));
   };
-  LineReplay::Walk({.drawRun = DrawDovelProfileRun, .cutAtStations = false}, readRecord);
+  LineReplay::Walk({.drawRun = DrawDovelProfileRun}, readRecord);
 }
 
 }  // namespace
