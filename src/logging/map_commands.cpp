@@ -103,12 +103,15 @@ void GetCoordinatesDisplayDlgProc(Dialog& dialog, const platform::Message& messa
   HandleDialog(dialog, message, {.init = ShowCoordinates, .ok = StoreCoordinates});
 }
 
+// While a long track is drawn. The coordinate that the notice covers comes back with the next position.
 void ShowPleaseWait(int indent) {
   platform::Rect field = gStatusPanel.coordinate2;
   FillField(field);
   field.left += indent;
   WriteField(field, "Please Wait...", gDrawingKit.fontBold);
 }
+
+void ClearPleaseWait() { FillField(gStatusPanel.coordinate2); }
 
 void Repaint() {
   RepaintLoggingAndCurve();
@@ -139,6 +142,7 @@ Afterwards MapScaleCommand() {
     Repaint();
     ShowPleaseWait(ByOrientation(ScaleX(15), 0));
     RedrawWholeMap();
+    ClearPleaseWait();
     afterwards = Afterwards::NOTHING;
   }
   platform::Beep(platform::Sound::ERROR, 2);
@@ -154,6 +158,7 @@ Afterwards ToggleViewCommand() {
     ShowPleaseWait(0);
     RebuildTrackScreenIndex(TrackRebuild::MAP_SHOWN);
     RedrawWholeMap();
+    ClearPleaseWait();
     platform::Beep(platform::Sound::ERROR, 2);
   } else {
     RestartPlots();

@@ -133,7 +133,7 @@ TEST(ViewCommands, TheProfileComesBackFromTheMapAsItWasAndTheMapTakesANewScale) 
   const Picture profile = rig.Look("CurveWnd");
   const int beeps = rig.Beeps();
   rig.Keys("T");
-  EXPECT_TRUE(rig.Sees("Please Wait..."));
+  EXPECT_FALSE(rig.Sees("Please Wait...")) << "once the map is drawn";
   EXPECT_EQ(rig.Beeps(), beeps + 2);
   const Picture map = rig.Look("CurveWnd");
   rig.Keys("S");
