@@ -187,6 +187,18 @@ TEST(ConductivitySurvey, TheRimzjShowsItsScreenWithoutReadingItsPortAndExitLeave
   EXPECT_EQ(rig.device.DataFiles().back(), rig.device.Storage() / "My Documents/DATAKUVRIM/122114A.RIM");
 }
 
+TEST(ConductivitySurvey, TypeFiveDrawsNoProfileLiveOrRedrawn) {
+  Rig rig({.program = "kuv-type5"});
+  rig.OpenFile();
+  rig.Keys("T G");  // the profile in place of the map
+  const bench::Picture empty = rig.Look("CurveWnd");
+  for (int reading = 0; reading < 10; ++reading) rig.FromInstrument(MeterFrame(32, 40 * reading, -8 * reading));
+  EXPECT_TRUE(rig.Look("CurveWnd") == empty);
+  rig.Keys("Return P Return");
+  EXPECT_TRUE(rig.Look("CurveWnd") == empty);
+  EXPECT_EQ(rig.RecordsOf("T").size(), 5);
+}
+
 // Sends the lines in turn, each twice as fast as a VKQZ sends its frames.
 class Lines final : public Simulator {
  public:
