@@ -3,6 +3,7 @@
 #include <iostream>
 #include <span>
 
+#include "bench/entry.h"
 #include "bench/operator.h"
 #include "bench/receivers/gps.h"
 #include "bench/receivers/total_station.h"
@@ -76,11 +77,4 @@ int Run(std::span<char*> arguments) {
 }  // namespace
 }  // namespace kuv::bench
 
-int main(int count, char** arguments) {
-  try {
-    return kuv::bench::Run(std::span(arguments, count).subspan(1));
-  } catch (const std::exception& failure) {
-    std::cerr << "kuv-bench: " << failure.what() << '\n';
-    return 1;
-  }
-}
+int main(int count, char** arguments) { return kuv::bench::RunMain("kuv-bench", count, arguments, kuv::bench::Run); }

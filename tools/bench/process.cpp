@@ -110,8 +110,12 @@ double Process::CpuSeconds() const {
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-double Process::ResidentMegabytes() const {
-  return ParseDouble(After(ReadFile("/proc/" + std::to_string(id_) + "/status"), "VmRSS:")) / 1024;
+double Process::ResidentMegabytes() const { return StatusMegabytes("VmRSS:"); }
+
+double Process::PeakResidentMegabytes() const { return StatusMegabytes("VmHWM:"); }
+
+double Process::StatusMegabytes(std::string_view label) const {
+  return ParseDouble(After(ReadFile("/proc/" + std::to_string(id_) + "/status"), label)) / 1024;
 }
 
 }  // namespace kuv::bench

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kuv::bench {
@@ -32,9 +33,11 @@ class Process {
   int DescriptorCount() const;
   double CpuSeconds() const;
   double ResidentMegabytes() const;
+  double PeakResidentMegabytes() const;
 
  private:
   std::optional<int> Reap(int options);
+  double StatusMegabytes(std::string_view label) const;
 
   pid_t id_;
   std::optional<int> exitCode_;

@@ -3,12 +3,15 @@
 #include <QAbstractEventDispatcher>
 #include <QGenericPlugin>
 #include <QSocketNotifier>
+#include <chrono>
 #include <functional>
 
 #include "bench/protocol.h"
 #include "bench/remote/senses.h"
 #include "bench/remote/stand_ins.h"
 #include "core/build_options.h"
+#include "positioning/map_view.h"
+#include "positioning/track_store.h"
 
 namespace kuv::bench {
 namespace {
@@ -42,6 +45,14 @@ void SwitchOn(const QString& name) {
 
 void FailFiles(const Words& with) {
   Files().SetPlan({with[0].toStdString(), with[1].toInt(), with[2].toInt(), with.value(3) == "short"});
+}
+
+// The map's full redraw, as long as it takes in here, and the number of positions in the track.
+Words RedrawMapTimed(const Words& /*with*/) {
+  const auto start = std::chrono::steady_clock::now();
+  RedrawMap();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  return {QString::number(took.count(), 'f', 3), QString::number(gTrackStore.positions.size())};
 }
 
 void PressKey(const Words& with) {
@@ -95,6 +106,7 @@ const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
     {"crowded", [](const Words&) { return Lasting<Onlooker>().Crowded(); }},
     {"file-calls", [](const Words& with) { return Words{QString::number(Files().Count(with[0].toStdString()))}; }},
     {"tick", [](const Words&) { return Words{QString::number(platform::TickCount())}; }},
+    {"redraw-map", RedrawMapTimed},
 };
 
 std::vector<std::string> CarryOut(const std::vector<std::string>& request) {

@@ -1,0 +1,28 @@
+// The X display that the program's window goes to: the one the benchmark was started on, or an Xvfb of its own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/process.h"
+
+namespace kuv::bench {
+
+class Display {
+ public:
+  // Throws when there is no display and no Xvfb can be started.
+  explicit Display(const std::string& screenSize);
+
+  // What a program needs in its environment to open its window here.
+  std::vector<std::string> Environment() const;
+
+  // As the table's notes give it.
+  std::string Description() const;
+
+ private:
+  std::string name_;
+  std::optional<Process> server_;
+};
+
+}  // namespace kuv::bench

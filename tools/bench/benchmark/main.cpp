@@ -1,0 +1,171 @@
+// Measures how fast the VKQZ-VQ7 program is, against the figures that it has to reach, and prints a table.
+//
+// It is no test: it asserts nothing, and a figure that misses its mark is only marked so. It runs the real program at
+// 480x640 on a real X display, with the profile shown, and cat on the same port for comparison.
+#include <algorithm>
+#include <iostream>
+#include <span>
+
+#include "bench/benchmark/measurements.h"
+#include "bench/benchmark/table.h"
+#include "bench/entry.h"
+#include "core/text.h"
+
+namespace kuv::bench {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kuv-benchmark [--quick] [--only passage|cpu|survey|start] [FOLDER]\n"
+    "  --quick  a half-hour survey in place of four hours, and shorter loads\n"
+    "  --only   only the rows of that measurement\n"
+    "  FOLDER   keeps screenshots of the program after the burst and after the survey\n";
+
+struct Options {
+  bool quick = false;
+  std::string only;
+  std::filesystem::path pictures;
+
+  bool Measures(std::string_view measurement) const { return only.empty() || only == measurement; }
+};
+
+// The row of one measurement, or of its failure.
+template <typename Measure>
+Row Measured(std::string what, std::string target, Measure measure) {
+  Row row{std::move(what), std::move(target), {}, {}};
+  try {
+    measure(row);
+  } catch (const std::exception& failure) {
+    row.measured = std::string("failed: ") + failure.what();
+    row.met = false;
+  }
+  std::cerr << "  " << row.what << ": " << row.measured << std::endl;
+  return row;
+}
+
+std::string Thousands(double value) {
+  std::string digits = Format("%.0f", value);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+void AddPassageRows(std::vector<Row>& rows, const Display& display, const Options& options) {
+  std::optional<Passage> passage;
+  const auto measured = [&](const Row&) {
+    if (!passage) passage = MeasurePassage(display, options.pictures);
+    return *passage;
+  };
+  rows.push_back(
+      Measured("last byte of a frame to its record in the file, median", "at most 2 times `cat`", [&](Row& row) {
+        const Passage& p = measured(row);
+        const double logger = Quantile(p.loggerMs, 0.5);
+        const double cat = Quantile(p.catMs, 0.5);
+        row.measured = Format("%.2f ms, %.2f times `cat` (%.2f ms); 99 in 100 within %.2f ms (`cat` %.2f ms)", logger,
+                              logger / cat, cat, Quantile(p.loggerMs, 0.99), Quantile(p.catMs, 0.99));
+        row.met = logger <= 2 * cat;
+      }));
+  rows.push_back(Measured("tick of a record against the frame's arrival, at the instrument's pace",
+                          "within 1 ms for 99 in 100", [&](Row& row) {
+                            const Passage& p = measured(row);
+                            std::vector<double> errors;
+                            for (const double error : p.tickErrorMs) errors.push_back(std::abs(error));
+                            const auto within = std::ranges::count_if(errors, [](double error) { return error <= 1; });
+                            row.measured =
+                                Format("%td in %zu within 1 ms, 99 in 100 within %.2f ms (the clocks agree to %.2f ms)",
+                                       within, errors.size(), Quantile(errors, 0.99), p.tickUncertaintyMs);
+                            row.met = static_cast<double>(within) >= 0.99 * static_cast<double>(errors.size());
+                          }));
+  rows.push_back(
+      Measured("burst of frames, each recorded and drawn, none lost", "at least 2,000 a second", [&](Row& row) {
+        const Passage& p = measured(row);
+        row.measured = Format("%s a second; all %s recorded, in order", Thousands(p.burstPerSecond).c_str(),
+                              Thousands(p.burstFrames).c_str());
+        row.met = p.burstPerSecond >= 2000;
+      }));
+}
+
+Row CpuRow(const Display& display, const Options& options) {
+  return Measured("CPU at 21 frames and 10 GPS lines a second", "at most 4% of one core (2.5% without GPS)",
+                  [&](Row& row) {
+                    const double seconds = options.quick ? 10 : 30;
+                    const double withGps = 100 * MeasureCpuShare(display, true, seconds);
+                    const double without = 100 * MeasureCpuShare(display, false, seconds);
+                    row.measured = Format("%.1f%% (%.1f%% without GPS), over %.0f s each", withGps, without, seconds);
+                    row.met = withGps <= 4 && without <= 2.5;
+                  });
+}
+
+void AddSurveyRows(std::vector<Row>& rows, const Display& display, const Options& options) {
+  constexpr double kClockRate = 40;
+  const double hours = options.quick ? 0.5 : 4;
+  std::optional<Survey> survey;
+  rows.push_back(Measured("memory", "at most 60 MB, and flat over a four-hour survey on the fast clock", [&](Row& row) {
+    survey = MeasureSurvey(display, hours, kClockRate, options.pictures);
+    // Once the program has settled in.
+    const auto& [firstHours, first] =
+        *std::ranges::find_if(survey->residentMb, [hours](const auto& sample) { return sample.first >= hours / 8; });
+    const double last = survey->residentMb.back().second;
+    row.measured = Format(
+        "%.1f MB at most; %.1f MB after %.1f h, %.1f MB after %.1f h (clock %.0f times as fast, "
+        "%s readings, %d connection breaks)",
+        survey->peakMb, first, firstHours, last, hours, kClockRate, Thousands(survey->readings).c_str(),
+        survey->breaks);
+    row.met = survey->peakMb <= 60 && last - first <= 1;
+  }));
+  rows.push_back(Measured("full map redraw with 14,400 positions", "at most 50 ms", [&](Row& row) {
+    if (!survey) throw std::runtime_error("there was no survey to draw");
+    const double median = Quantile(survey->mapRedrawMs, 0.5);
+    row.measured = Format("%.1f ms, with %s positions in view", median, Thousands(survey->positions).c_str());
+    row.met = median <= 50;
+  }));
+}
+
+Row StartRow(const Display& display) {
+  return Measured("start to menu", "at most 0.3 s", [&](Row& row) {
+    const double median = Quantile(MeasureStartsToMenu(display, 5), 0.5) / 1000;
+    row.measured = Format("%.3f s, the median of 5 starts", median);
+    row.met = median <= 0.3;
+  });
+}
+
+int Run(std::span<char*> arguments) {
+  Options options;
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    if (std::string_view(*argument) == "--quick") {
+      options.quick = true;
+    } else if (std::string_view(*argument) == "--only" && argument + 1 != arguments.end()) {
+      options.only = *++argument;
+    } else if (std::string_view(*argument).starts_with("-") || !options.pictures.empty()) {
+      std::cerr << kUsage;
+      return 2;
+    } else {
+      options.pictures = std::filesystem::absolute(*argument);
+      std::filesystem::create_directories(options.pictures);
+    }
+  }
+  const Display display("480x640");
+  std::cerr << "Measuring on " << display.Description() << "; this takes " << (options.quick ? "three" : "ten")
+            << " minutes or so." << std::endl;
+
+  std::vector<Row> rows;
+  if (options.Measures("passage")) AddPassageRows(rows, display, options);
+  if (options.Measures("cpu")) rows.push_back(CpuRow(display, options));
+  if (options.Measures("survey")) AddSurveyRows(rows, display, options);
+  if (options.Measures("start")) rows.push_back(StartRow(display));
+  if (options.only.empty())
+    rows.push_back({"a million external ASCII positions",
+                    "at most 2 s, in proportion to the count",
+                    "not yet measurable: the logger cannot load an ASCII file yet",
+                    {}});
+
+  std::cout << "\nKUV at 480x640, every frame a reading, on " << display.Description() << ":\n\n";
+  PrintTable(std::cout, rows);
+  std::cout << "\nMachine: " << ThisMachine() << '\n';
+  return 0;
+}
+
+}  // namespace
+}  // namespace kuv::bench
+
+int main(int count, char** arguments) {
+  return kuv::bench::RunMain("kuv-benchmark", count, arguments, kuv::bench::Run);
+}

@@ -1,0 +1,44 @@
+// What the benchmark measures. Each measurement runs the program afresh on its own bench device, and throws when the
+// program fails to do what is being timed: a speed is worth nothing if a reading went missing on the way.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "bench/benchmark/display.h"
+#include "bench/benchmark/moments.h"
+
+namespace kuv::bench {
+
+// At the instrument's pace, first through cat and then through the logger on the same port, and then a burst.
+struct Passage {
+  std::vector<double> catMs;        // from the last byte of a frame to its copy in cat's file
+  std::vector<double> loggerMs;     // to its record in the data file
+  std::vector<double> tickErrorMs;  // a record's tick less the moment of its frame's last byte, on the program's clock
+  double tickUncertaintyMs = 0;     // of where the program's clock lies on the benchmark's
+  int burstFrames = 0;
+  double burstPerSecond = 0;  // each recorded, in order, and drawn
+};
+
+Passage MeasurePassage(const Display& display, const std::filesystem::path& pictures);
+
+// Of one core, while logging for that long at the instrument's pace, with or without a receiver.
+double MeasureCpuShare(const Display& display, bool gps, double seconds);
+
+// Milliseconds from starting the program to its main menu, on a device that it has run on before.
+std::vector<double> MeasureStartsToMenu(const Display& display, int starts);
+
+// A long survey on a fast clock, with the instrument and a receiver.
+struct Survey {
+  double hours = 0;
+  std::vector<std::pair<double, double>> residentMb;  // in the course of it, at hours of the survey
+  double peakMb = 0;
+  int readings = 0;
+  int positions = 0;
+  int breaks = 0;  // connection breaks that the logger recorded, as it does when the feed falls behind the clock
+  std::vector<double> mapRedrawMs;
+};
+
+Survey MeasureSurvey(const Display& display, double hours, double clockRate, const std::filesystem::path& pictures);
+
+}  // namespace kuv::bench

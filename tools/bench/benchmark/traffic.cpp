@@ -1,0 +1,54 @@
+#include "bench/benchmark/traffic.h"
+
+#include <thread>
+
+#include "bench/instruments/qzvq7.h"
+
+namespace kuv::bench {
+namespace {
+
+// The auxiliary words, seven bits to a byte: no end mark can appear in them.
+constexpr std::size_t kNumberAt = 10;
+constexpr int kNumberBytes = 4;
+constexpr int kBitsPerByte = 7;
+
+}  // namespace
+
+std::string NumberedFrame(int number, double seconds) {
+  static const std::unique_ptr<Simulator> kWalk = SimulateQzVq7();
+  std::string frame = kWalk->Emit(seconds);
+  for (int byte = 0; byte < kNumberBytes; ++byte)
+    frame[kNumberAt + byte] = static_cast<char>(number >> (kBitsPerByte * (kNumberBytes - 1 - byte)) & 0x7F);
+  return frame;
+}
+
+int NumberIn(std::string_view frameOrRecord) {
+  if (frameOrRecord.size() < kNumberAt + kNumberBytes) return -1;
+  int number = 0;
+  for (int byte = 0; byte < kNumberBytes; ++byte)
+    number = number << kBitsPerByte | (static_cast<unsigned char>(frameOrRecord[kNumberAt + byte]) & 0x7F);
+  return number;
+}
+
+std::vector<std::string> Frames(int first, int count) {
+  std::vector<std::string> frames;
+  for (int number = first; number < first + count; ++number)
+    frames.push_back(NumberedFrame(number, number * kFramePeriodMs / 1000));
+  return frames;
+}
+
+std::vector<Moment> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames, double periodMs) {
+  std::vector<Moment> sent;
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double, std::milli>(periodMs));
+  Moment due = Now();
+  for (const std::string& frame : frames) {
+    std::this_thread::sleep_until(due);
+    port.Send(frame);
+    sent.push_back(Now());
+    due += period;
+  }
+  return sent;
+}
+
+}  // namespace kuv::bench
