@@ -59,7 +59,7 @@ bool DetectQzFrameLength() {
   DelayMs(kSettleMs);
   while (const auto byte = ReadInstrumentByteWithin(start, kListeningMs)) {
     const std::optional<int> length = *byte == kFrameLead ? MeasureFrame() : std::nullopt;
-    if (length != kShortFrameLength && length != kFullFrameLength) continue;
+    if (!length || (*length != kShortFrameLength && *length != kFullFrameLength)) continue;
     gInstrumentLink.frameLength = *length;
     SetFramePeriod(*length == kShortFrameLength ? kShortFramePeriodMs : kFullFramePeriodMs);
     return true;
