@@ -114,5 +114,18 @@ TEST(JqSurvey, WheelModeRecordsEveryLineThatTheWheelSends) {
   EXPECT_TRUE(jq.rig.Sees("30.0"));
 }
 
+TEST(JqSurvey, AfterABreakInManualModeThePollsGoOnAtTheirOwnPace) {
+  JqRig jq([](Settings& s) { s.surveyMode = SurveyMode::MANUAL; });
+  jq.rig.Keys("L F Return G");
+  jq.Answer(Numbered(1));
+  jq.instrument.Mute(true);
+  jq.rig.Advance(630, kPollMs);
+  ASSERT_EQ(jq.instrument.Commands(), "HX HX");
+  const int polls = jq.instrument.Polls();
+  jq.instrument.Mute(false);
+  for (int reading = 0; reading < 10; ++reading) jq.Answer(Numbered(reading));
+  EXPECT_EQ(jq.instrument.Polls(), polls + 10) << "one poll every 70 ms, not every reading interval";
+}
+
 }  // namespace
 }  // namespace kuv

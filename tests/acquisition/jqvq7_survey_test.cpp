@@ -179,6 +179,11 @@ TEST(JqVq7Survey, WheelModeRecordsEveryPostedFrameOnceWithItsOwnTickAndCanBeTrie
   vk.rig.FromInstrument(Numbered(9));
   EXPECT_EQ(vk.instrument.Commands(), "HX HW HX HW HW HW HX HW") << "three tries at the switch that failed";
   EXPECT_EQ(vk.rig.RecordsOf("TD").back(), RecordOf(Numbered(9), vk.rig.Now()));
+
+  const int threads = vk.rig.Logger().ThreadCount();
+  vk.rig.Keys("Return");
+  vk.rig.EndRun();
+  EXPECT_TRUE(Eventually([&] { return vk.rig.Logger().ThreadCount() <= threads - 2; })) << "both readers end";
 }
 
 TEST(JqVq7Survey, AFreeRunningLinkRecordsEveryNthFrameWithTheMeanOfItsScaledReferences) {
@@ -195,6 +200,26 @@ TEST(JqVq7Survey, AFreeRunningLinkRecordsEveryNthFrameWithTheMeanOfItsScaledRefe
   };
   EXPECT_THAT(vk.rig.RecordsOf("T"), ElementsAre(record(4), record(8)));
   EXPECT_THAT(vk.rig.DataRecords().at(2), testing::StartsWith("G   0.00   0.000"));
+}
+
+TEST(JqVq7Survey, AFreeRunningLinkComesBackAfterASilentSecondAndEndsTheRunAtTheSecondInARow) {
+  VkRig vk(JqVq7(), VkLink::FREE_RUNNING);
+  vk.rig.Keys("L");
+  for (int sample = 0; sample < 98; ++sample) vk.rig.FromInstrument(Numbered(0));
+  vk.rig.Keys("F Return G");
+  vk.rig.Advance(2000, 100);
+  EXPECT_EQ(vk.instrument.Commands(), "HX HX");
+  for (int step = 0; step < 10; ++step) {
+    vk.rig.Advance(200);
+    vk.rig.FromInstrument(Numbered(8));
+  }
+  EXPECT_TRUE(vk.rig.Sees("101.2"));
+  vk.rig.Advance(3000, 100);
+  EXPECT_TRUE(vk.rig.Sees("NO CONNECTION Press <ENTER> to STOP"));
+  vk.rig.Keys("Return");
+  EXPECT_EQ(vk.rig.WaitForExit(), 0);
+  EXPECT_THAT(vk.rig.Events(),
+              ElementsAre("$STARTED0", "$CONN BREAK", "$CONN BREAK", "$CONN END", "$F      0", "$P      0"));
 }
 
 TEST(JqVq7Survey, PauseFromWheelModeOnAFreeRunningLinkBringsBackTheReadingsAndTheWatch) {

@@ -29,7 +29,7 @@ void JqVq7PolledReaderThread(const platform::SerialPort& port) {
 // In Auto mode only every n-th frame is a reading.
 void JqVq7FreeRunReaderThread(const platform::SerialPort& port) {
   InstrumentLink& link = gInstrumentLink;
-  FeedFramer(port, JqVq7Framer(kJqVq7FreeRunLetters), [&link](std::string frame) {
+  FeedFramer(port, JqVq7Framer(kJqVq7FreeRunLetters), [&](std::string frame) {
     if (frame.empty()) return;
     const Tick tick = platform::TickCount();
     NoteFrameHeard(tick);

@@ -14,7 +14,7 @@ namespace {
 // The operator chooses how many frames make a reading. A reading's record carries the tick of its frame.
 void Q5ReaderThread(const platform::SerialPort& port) {
   InstrumentLink& link = gInstrumentLink;
-  FeedFramer(port, Q5Framer(), [&link](const std::string& frame) {
+  FeedFramer(port, Q5Framer(), [&](const std::string& frame) {
     const Tick tick = platform::TickCount();
     NoteFrameHeard(tick);
     gLogging.lastReadingTick = tick;
