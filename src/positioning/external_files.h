@@ -1,17 +1,21 @@
 // Opening the file whose positions the map is to show beneath the track: another survey data file, or a text
-// file of coordinates. The loaders fill gExternalPositions, and close the file.
+// file of coordinates. The loaders tell the operator how many positions the file holds and how many of them are
+// kept, fill gExternalPositions, and close the file.
 //
-// Nothing is read from either kind yet: opening a survey data file goes on as if the operator had cancelled, and
-// a text file gives no position.
+// A file that cannot be read gives no position. When memory runs out, the operator is told, nothing is loaded
+// and the run goes on.
 #pragma once
 
 #include "platform/file.h"
+#include "positioning/ascii_positions.h"
+#include "positioning/survey_positions.h"
 
 namespace kuv {
 
 struct ExternalFile {
   platform::File handle;        // the file chosen, until it is loaded
-  int asciiCoordinateKind = 0;  // 0 latitude and longitude, 1 UTM metres, 2 UTM feet, 3 UTM US survey feet
+  SurveyFileHead head;          // of the last survey data file opened
+  int asciiCoordinateKind = 0;  // AsciiCoordinates of the next text file, for this program run only
 };
 
 inline ExternalFile gExternalFile;

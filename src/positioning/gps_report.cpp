@@ -89,6 +89,12 @@ GpsReport DecodeGpsPosition(std::string_view sentence, const GpsDecoding& decodi
   return report;
 }
 
+GroundPoint WorkingPositionOf(const UtmPosition& position, GpsInputType type, LengthUnit unit) {
+  const std::optional<GpsSentenceTable> table = SentenceTableOf(type);
+  if (table && IsGridSentence(*table)) return Scaled(position.meters, UnitOf(unit).perMeter);
+  return FromMeters(position.meters, unit);
+}
+
 std::string_view FixQualityLabel(int quality) {
   constexpr std::array<std::string_view, 10> kLabels = {"NO FIX", "AGPS", "DGPS", "RTK3", "RTK4",
                                                         "RTK5",   "RTK6", "RTK7", "RTK8", "RTK9"};

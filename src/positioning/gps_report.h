@@ -34,6 +34,10 @@ struct GpsDecoding {
 
 GpsReport DecodeGpsPosition(std::string_view sentence, const GpsDecoding& decoding);
 
+// A decoded position in the working unit. Grid coordinates are converted as surveyors round the factor, and a
+// projection's exactly, wherever the sentence comes from, so that a file's positions lie where its track was drawn.
+GroundPoint WorkingPositionOf(const UtmPosition& position, GpsInputType type, LengthUnit unit);
+
 // A quality number's label, or "UNKW".
 std::string_view FixQualityLabel(int quality);
 

@@ -16,6 +16,8 @@ struct GroundPoint {
   friend bool operator==(const GroundPoint&, const GroundPoint&) = default;
 };
 
+inline bool IsFinite(GroundPoint point) { return std::isfinite(point.easting) && std::isfinite(point.northing); }
+
 inline double Distance(GroundPoint from, GroundPoint to) {
   return std::hypot(to.easting - from.easting, to.northing - from.northing);
 }

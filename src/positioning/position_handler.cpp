@@ -30,12 +30,6 @@ void ShowReport(std::string_view sentence, const GpsReport& report) {
   ShowStatusLight();
 }
 
-// Grid coordinates come in metres as surveyors convert them; a projection's are divided exactly.
-GroundPoint WorkingPosition(const UtmPosition& position) {
-  if (IsGridSentence(gGpsSentenceTable)) return Scaled(position.meters, UnitOf(gSettings.units).perMeter);
-  return FromMeters(position.meters, gSettings.units);
-}
-
 bool IsMapLive() { return gLogging.mapShown && gLogging.drawingEnabled; }
 
 // Where the sensor was is kept even when no place could be worked out for it, so that the count is that of
@@ -47,7 +41,7 @@ void StoreSensorPosition(const AntennaStep& step, GroundPoint antenna) {
 }
 
 void FollowAntenna(const UtmPosition& position, double secondOfDay) {
-  const GroundPoint antenna = WorkingPosition(position);
+  const GroundPoint antenna = WorkingPositionOf(position, gSettings.gpsInputType, gSettings.units);
   const AntennaStep step = TakeAntennaStep(gGpsFix, antenna, secondOfDay);
   switch (step.kind) {
     case StepKind::DROPPED: return;

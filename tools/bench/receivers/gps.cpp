@@ -27,12 +27,6 @@ std::string AngleText(double degrees, int degreeDigits, int decimals) {
   return Format("%0*d%0*.*f", degreeDigits, ToInt(whole), decimals + 3, decimals, (degrees - whole) * 60);
 }
 
-double LatitudeOf(const Place& place) { return kFieldLatitude + place.north / kMetersPerDegree; }
-
-double LongitudeOf(const Place& place) {
-  return kFieldLongitude + place.east / (kMetersPerDegree * std::cos(kFieldLatitude * std::numbers::pi / 180));
-}
-
 std::string LatLon(const Place& place, int decimals) {
   return AngleText(LatitudeOf(place), 2, decimals) + ",N," + AngleText(LongitudeOf(place), 3, decimals) + ",E";
 }
@@ -117,6 +111,12 @@ class Receiver final : public Simulator {
 };
 
 }  // namespace
+
+double LatitudeOf(const Place& place) { return kFieldLatitude + place.north / kMetersPerDegree; }
+
+double LongitudeOf(const Place& place) {
+  return kFieldLongitude + place.east / (kMetersPerDegree * std::cos(kFieldLatitude * std::numbers::pi / 180));
+}
 
 std::string Nmea(std::string_view body) {
   unsigned sum = 0;

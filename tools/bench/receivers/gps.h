@@ -29,6 +29,10 @@ inline constexpr double kFieldLongitude = 9.0;
 inline constexpr double kFieldEasting = 412345.67;
 inline constexpr double kFieldNorthing = 5432109.87;
 
+// Where a place of the field lies on the earth, in degrees north and east.
+double LatitudeOf(const Place& place);
+double LongitudeOf(const Place& place);
+
 // Between '$' and '*', and the sentence with its checksum and CR LF.
 std::string Nmea(std::string_view body);
 
