@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "core/text.h"
 #include "core/windows.h"
+#include "logging/map_options.h"
 #include "logging/profile_options.h"
 #include "positioning/gps_monitor.h"
 
@@ -54,7 +55,7 @@ constexpr std::array<MenuButton, 9> kButtons = {{
     {"L&ogger Setup", "O", 10, LoggerSetup},
     {"&GPS Port Setup", "G", 12, WithSoftKeyboard<RunGpsPortSetup>},
     {"Mo&nitor GPS", "N", 10, MonitorGps},
-    {"&Map Options", "M", 8, nullptr},
+    {"&Map Options", "M", 8, OpenMapOptions},
     {"&Profile Options", "P", 5, OpenProfileOptions},
     {"E&xit", "XE", 0, ExitProgram},
 }};

@@ -11,6 +11,7 @@
 #include "core/windows.h"
 #include "logging/end_logging.h"
 #include "logging/logging_window.h"
+#include "logging/map_options.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "positioning/gps_monitor.h"
@@ -34,7 +35,8 @@ bool CreateScreens(const Window& main) {
     return screen.Exists();
   };
   return create(gAppWindows.logging, kLoggingClass, "Logging") &&
-         create(gAppWindows.monitor, kMonitorGpsClass, "Monitor GPS");
+         create(gAppWindows.monitor, kMonitorGpsClass, "Monitor GPS") &&
+         create(gAppWindows.mapOptions, kDisplayMapOptionsClass, "Map Options");
 }
 
 void MainOnCreate(Window window) {

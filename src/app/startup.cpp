@@ -4,6 +4,7 @@
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
 #include "logging/logging_window.h"
+#include "logging/map_options.h"
 #include "logging/profile_options.h"
 #include "platform/application.h"
 #include "platform/window.h"
@@ -21,7 +22,9 @@ constexpr int kNoMainWindow = 16;
 int InitApplication(platform::Application& application) {
   if (!application.ClaimDevice()) return kAlreadyRunning;
   if (!RegisterMainClass()) return kNoMainClass;
-  if (!RegisterMonitorGpsClass() || !RegisterLoggingClasses() || !RegisterDisplayOptionsClass()) return kNoOtherClass;
+  if (!RegisterMonitorGpsClass() || !RegisterDisplayMapOptionsClass() || !RegisterLoggingClasses() ||
+      !RegisterDisplayOptionsClass())
+    return kNoOtherClass;
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "logging/keys.h"
 #include "logging/line_commands.h"
 #include "logging/map_commands.h"
+#include "logging/map_options.h"
 #include "logging/menu.h"
 #include "logging/profile_options.h"
 #include "logging/scale_commands.h"

@@ -3,7 +3,6 @@
 #include "acquisition/instrument.h"
 #include "core/config_file.h"
 #include "core/dialog_fields.h"
-#include "core/map_style.h"
 #include "core/numbers.h"
 #include "core/screen_metrics.h"
 #include "core/services.h"
@@ -165,23 +164,6 @@ Afterwards ToggleViewCommand() {
     RedrawLineProfile();
   }
   return Afterwards::NOTHING;
-}
-
-// The window edits copies, and gives the logging screen back when it closes. Until it exists, nothing happens.
-Afterwards MapOptionsCommand() {
-  if (!gAppWindows.mapOptions.Exists()) return Afterwards::RESTORE;
-  MapStyle& style = gMapStyle;
-  style.editCurrentStyle = gSettings.currentMarkStyle;
-  style.editSavedStyle = gSettings.savedMarkStyle;
-  style.editExternalStyle = gSettings.externalMarkStyle;
-  style.currentColorBackup = gSettings.currentPosColor;
-  style.savedColorBackup = gSettings.savedPosColor;
-  style.externalColorBackup = gSettings.externalPosColor;
-  style.gridIntervalCopy = gSettings.gridInterval;
-  gAppWindows.mapOptions.Show();
-  gAppWindows.logging.Hide();
-  gAppWindows.mapOptions.TakeFocus();
-  return Afterwards::STAY_ASIDE;
 }
 
 Afterwards CoordinatesCommand() {

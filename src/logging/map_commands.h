@@ -7,7 +7,6 @@ namespace kuv {
 
 Afterwards MapScaleCommand();
 Afterwards ToggleViewCommand();
-Afterwards MapOptionsCommand();
 Afterwards CoordinatesCommand();
 
 // The grid, the external positions and the track, in the view as it stands.

@@ -53,7 +53,7 @@ TEST(ViewCommands, EveryWayOutOfACommandLetsTheMapFollowThePositionsAgain) {
   for (const bool instrument : {false, true}) {
     // Without an instrument there is no profile, and Toggle View is refused.
     const std::vector<std::string> waysOut = {instrument ? "T T" : "T",
-                                              "E",
+                                              "E Escape",
                                               "M Escape",
                                               "S Escape",
                                               "S Return",
@@ -64,7 +64,8 @@ TEST(ViewCommands, EveryWayOutOfACommandLetsTheMapFollowThePositionsAgain) {
                                               "C Escape",
                                               "L Escape",
                                               "I Escape",
-                                              "A",
+                                              "A Escape",
+                                              "A O",
                                               "R C",
                                               "K Escape",
                                               "O N",
@@ -81,9 +82,13 @@ TEST(ViewCommands, EveryWayOutOfACommandLetsTheMapFollowThePositionsAgain) {
     rig.Press("Menu");
     rig.Press("Hide Menu");
     EXPECT_TRUE(Follows(rig, instrument)) << "after Hide Menu";
-    rig.Keys("I");
+    rig.Keys("E");
     rig.Type("points.txt");
     rig.Keys("Return Return");
+    EXPECT_TRUE(Follows(rig, instrument)) << "after a file that is no survey data file";
+    rig.Keys("I");
+    rig.Type("points.txt");
+    rig.Keys("Return Return Return");
     EXPECT_TRUE(Follows(rig, instrument)) << "after loading a file";
   }
 }
@@ -112,6 +117,8 @@ TEST(ViewCommands, AFileOfPointsCanBeLoadedAfterTheFirstPositionAndLeavesTheProf
     EXPECT_TRUE(rig.Sees("Easting"));
     rig.Choose(kEastColumn, "Column 3");
     rig.Press("OK");
+    EXPECT_TRUE(rig.Sees("INFORMATION"));
+    rig.Keys("Return");
     EXPECT_TRUE(rig.Look("CurveWnd") == profile);
     EXPECT_EQ(rig.SavedSettings().asciiEastColumn, 2);
 
