@@ -28,7 +28,7 @@ void MakeRaw(const std::filesystem::path& port) {
 std::vector<double> ThroughCat(PseudoTerminal& port, const std::filesystem::path& folder) {
   MakeRaw(port.Path());
   const std::filesystem::path copy = folder / "cat.out";
-  std::ofstream{copy};
+  std::ofstream(copy).close();  // cat appends to it
   GrowingFile file(copy);
   const Process cat({"sh", "-c", "exec cat -- \"$0\" >>\"$1\"", port.Path(), copy}, {});
   // Whatever cat is doing meanwhile, the first frame waits for it in the port.
