@@ -30,4 +30,9 @@ if(KUV_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
   add_compile_options(-fsanitize=${KUV_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KUV_SANITIZE})
+  add_library(kuv_sanitizer_options OBJECT tools/sanitizers/default_options.cpp)
+  target_compile_definitions(kuv_sanitizer_options PRIVATE
+    KUV_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/sanitizers/qt-leaks.supp"
+    KUV_THREAD_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/sanitizers/qt-threads.supp")
+  link_libraries(kuv_sanitizer_options)
 endif()

@@ -105,8 +105,9 @@ TEST(GpsRun, AFullTrackEndsTheProgramWithTheRunsLastRecords) {
   std::string burst;
   for (int second = 0; second < 3600; ++second) burst += GgaAt(second);
   rig.device.gps.Send(burst);
+  // Once the track is full nothing reads the port, so what follows may find no room.
   while (!rig.Sees("Maximum number of GPS positions reached.\nCurrent data file is saved.\nPress OK to end program."))
-    rig.device.gps.Send(GgaAt(0));
+    rig.device.gps.Offer(GgaAt(0));
   rig.Keys("Return");
   EXPECT_EQ(rig.WaitForExit(), 0);
   const Records events = rig.Events();
