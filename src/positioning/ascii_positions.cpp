@@ -17,43 +17,55 @@ constexpr std::size_t kLongestColumn = 31;
 
 using Line = std::optional<std::string_view>;  // nothing for a line that is too long
 
+// Cuts blocks of text into lines. A line that runs on into the next block is carried over to it, up to the
+// length that a line may have.
+class LineSplitter {
+ public:
+  explicit LineSplitter(const std::function<bool(Line)>& visit) : visit_(visit) {}
+
+  // False once the first empty line has come, or `visit` wants no more.
+  bool Take(std::string_view block) {
+    for (std::size_t lineFeed = block.find('\n'); lineFeed != std::string_view::npos; lineFeed = block.find('\n')) {
+      Carry(block.substr(0, lineFeed));
+      block.remove_prefix(lineFeed + 1);
+      if (!EndLine()) return false;
+    }
+    Carry(block);
+    return true;
+  }
+
+  // The last line needs no line feed.
+  void Finish() {
+    if (!carried_.empty() || tooLong_) EndLine();
+  }
+
+ private:
+  // One more than the longest line, for its CR.
+  void Carry(std::string_view part) {
+    tooLong_ = tooLong_ || carried_.size() + part.size() > kLongestLine + 1;
+    if (!tooLong_) carried_.append(part);
+  }
+
+  bool EndLine() {
+    std::string_view line = carried_;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const bool tooLong = std::exchange(tooLong_, false) || line.size() > kLongestLine;
+    const bool goOn = tooLong ? visit_(Line()) : !line.empty() && visit_(line);
+    carried_.clear();
+    return goOn;
+  }
+
+  const std::function<bool(Line)>& visit_;
+  std::string carried_;
+  bool tooLong_ = false;
+};
+
 // Calls visit(line) for each line, as long as it returns true, and up to the first empty one.
 void ForEachLine(const NextBlock& blocks, const std::function<bool(Line)>& visit) {
-  std::string carried;  // the beginning of a line that the next block goes on with
-  bool tooLong = false;
-  // Whether to go on.
-  const auto end = [&](std::string_view line) {
-    const bool cut = std::exchange(tooLong, false);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty() && !cut) return false;
-    return visit(cut || line.size() > kLongestLine ? Line() : Line(line));
-  };
-  // One more than the longest line, for its CR.
-  const auto carry = [&](std::string_view part) {
-    tooLong = tooLong || carried.size() + part.size() > kLongestLine + 1;
-    if (tooLong) {
-      carried.clear();
-    } else {
-      carried.append(part);
-    }
-  };
-
-  for (std::string_view block = blocks(); !block.empty(); block = blocks()) {
-    for (std::size_t lineFeed = block.find('\n'); lineFeed != std::string_view::npos; lineFeed = block.find('\n')) {
-      const std::string_view rest = block.substr(0, lineFeed);
-      block.remove_prefix(lineFeed + 1);
-      if (carried.empty() && !tooLong) {
-        if (!end(rest)) return;
-      } else {
-        carry(rest);
-        const bool goOn = end(carried);
-        carried.clear();
-        if (!goOn) return;
-      }
-    }
-    carry(block);
-  }
-  if (!carried.empty() || tooLong) end(carried);
+  LineSplitter lines(visit);
+  for (std::string_view block = blocks(); !block.empty(); block = blocks())
+    if (!lines.Take(block)) return;
+  lines.Finish();
 }
 
 std::optional<GroundPoint> FromGeodetic(double latitude, double longitude, LengthUnit working) {
