@@ -68,5 +68,42 @@ TEST_F(Drawing, RepaintingAParentLeavesItsChildrenAlone) {
   EXPECT_EQ(Canvas(child).Pixel({1, 1}), Rgb(1, 2, 3));
 }
 
+// A text is squeezed only when it does not fit, which is decided without measuring it where that can be.
+TEST_F(Drawing, AFieldTextKeepsItsOwnWidthWhereItFitsAndIsSqueezedWhereItDoesNot) {
+  for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 24, .bold = false}}) {
+    for (const std::string_view text : {"12345.67", "Mode:V", "AVAWAY Te.", "Speed: 1.19 m/s"}) {
+      const int width = TextWidth(text, font);
+      const Rect whole = {0, 0, 2 * width, 40};
+      const Window paper = Window::Create("Paper", {}, {.place = whole, .visible = true});
+      const Canvas canvas(paper);
+      const auto drawn = [&](int room, bool inField) {
+        paper.Repaint();
+        if (inField) {
+          canvas.TextIn({0, 0, room, 40}, text, font);
+        } else {
+          canvas.Text({0, 0}, text, font);
+          canvas.Fill({room, 0, 2 * width, 40}, {kWhite});
+        }
+        return canvas.Grab(whole);
+      };
+      EXPECT_EQ(drawn(width + 1, true), drawn(width + 1, false)) << text;
+      EXPECT_NE(drawn(width * 3 / 4, true), drawn(width * 3 / 4, false)) << text << " is cut off, not squeezed";
+    }
+  }
+}
+
+// Texts that fit are drawn without being measured, on the grounds that kerning never widens a pair in these fonts.
+TEST_F(Drawing, NoPairOfCharactersIsWiderThanItsTwoCharacters) {
+  for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 12, .bold = false}}) {
+    for (char first = ' '; first <= '~'; ++first) {
+      for (char second = ' '; second <= '~'; ++second) {
+        const std::string pair = {first, second};
+        ASSERT_LE(TextWidth(pair, font), TextWidth(pair.substr(0, 1), font) + TextWidth(pair.substr(1), font) + 1)
+            << pair;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kuv::platform

@@ -52,7 +52,7 @@ void TraceLine(Point from, Point to, int first, int last, Plot plot) {
   }
 }
 
-QString WithoutTrailingBlanks(std::string_view text) { return ToQt(text.substr(0, text.find_last_not_of(' ') + 1)); }
+std::string_view WithoutTrailingBlanks(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze, std::string_view text,
               const Typeface& face) {
@@ -62,9 +62,28 @@ void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze,
   painter.setPen(Qt::black);
   painter.translate(clip.left(), baseline);
   if (squeeze < 1) painter.scale(squeeze, 1);
-  painter.drawText(0, 0, WithoutTrailingBlanks(text));
+  painter.drawText(0, 0, ToQt(WithoutTrailingBlanks(text)));
   surface.Touch(clip & surface.Pixels().rect());
   CurrentObserver().OnText(surface.Name(), FromQt(clip), text);
+}
+
+// Measuring a text costs as much as drawing it. Kerning only ever narrows the texts of these fonts, so a text that
+// fits with its characters' advances added up needs no squeeze; a pixel is left for the rounding.
+bool SurelyFits(std::string_view text, int room, const Typeface& face) {
+  double width = 1;
+  for (const char character : text) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code >= face.asciiAdvances.size()) return false;
+    width += face.asciiAdvances[code];
+  }
+  return width <= room;
+}
+
+double SqueezeToFit(std::string_view text, int room, const Typeface& face) {
+  const std::string_view shown = WithoutTrailingBlanks(text);
+  if (SurelyFits(shown, room, face)) return 1;
+  const int width = std::max(face.metrics.horizontalAdvance(ToQt(shown)), 1);
+  return std::max(static_cast<double>(room) / width, kNarrowestText);
 }
 
 }  // namespace
@@ -73,7 +92,7 @@ int TextWidth(std::string_view text, const Font& font) {
   return TypefaceOf(font).metrics.horizontalAdvance(ToQt(text));
 }
 
-int CapHeight(const Font& font) { return TypefaceOf(font).metrics.capHeight(); }
+int CapHeight(const Font& font) { return TypefaceOf(font).capHeight; }
 
 void Canvas::Fill(const Rect& area, const Brush& brush) const {
   if (!surface_) return;
@@ -142,11 +161,8 @@ void Canvas::TextIn(const Rect& field, std::string_view text, const Font& font) 
   const QRect clip = Ordered(field);
   if (!surface_ || clip.isEmpty()) return;
   const Typeface& face = TypefaceOf(font);
-  const int highest = face.metrics.capHeight();
-  const int baseline = std::max(std::min(face.metrics.ascent(), clip.height() - face.inkDescent), highest);
-  const int width = std::max(face.metrics.horizontalAdvance(WithoutTrailingBlanks(text)), 1);
-  const double squeeze = std::max(static_cast<double>(clip.width()) / width, kNarrowestText);
-  DrawText(*surface_, clip, clip.top() + baseline, squeeze, text, face);
+  const int baseline = std::max(std::min(face.metrics.ascent(), clip.height() - face.inkDescent), face.capHeight);
+  DrawText(*surface_, clip, clip.top() + baseline, SqueezeToFit(text, clip.width(), face), text, face);
 }
 
 void Canvas::Picture(const Rect& area, std::string_view svg) const {

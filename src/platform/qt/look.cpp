@@ -119,7 +119,11 @@ const Typeface& TypefaceOf(const Font& font) {
   if (const auto known = gTypefaces.find(key); known != gTypefaces.end()) return known->second;
   const QFont made = MakeFont(static_cast<int>(font.height / kCellPerEm), font.bold);
   const QFontMetrics metrics(made);
-  return gTypefaces.emplace(key, Typeface{made, metrics, metrics.tightBoundingRect("g").bottom() + 1}).first->second;
+  Typeface face = {made, metrics, metrics.tightBoundingRect("g").bottom() + 1, metrics.capHeight(), {}};
+  const QFontMetricsF exact(made);
+  for (std::size_t code = 0; code < face.asciiAdvances.size(); ++code)
+    face.asciiAdvances[code] = exact.horizontalAdvance(QChar(static_cast<char16_t>(code)));
+  return gTypefaces.emplace(key, face).first->second;
 }
 
 void ForgetTypefaces() { gTypefaces.clear(); }

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <array>
 
 #include "platform/geometry.h"
 
@@ -15,10 +16,13 @@ int ScreenScale();
 
 void ApplyLook();
 
+// Qt reads some metrics from the font file at every call, so those that each text needs are kept here.
 struct Typeface {
   QFont font;
   QFontMetrics metrics;
   int inkDescent;  // how far a 'g' reaches below the baseline
+  int capHeight;
+  std::array<double, 128> asciiAdvances;  // pixels, before kerning
 };
 
 const Typeface& TypefaceOf(const Font& font);
