@@ -48,6 +48,12 @@ std::string Thousands(double value) {
   return digits;
 }
 
+std::string LeftOut(const Passage& passage) {
+  const std::size_t sent = 2 * static_cast<std::size_t>(passage.pacedFrames);
+  const std::size_t left = sent - passage.catMs.size() - passage.loggerMs.size();
+  return left == 0 ? "" : Format("; %zu of %zu frames left out, held up in the benchmark", left, sent);
+}
+
 void AddPassageRows(std::vector<Row>& rows, const Display& display, const Options& options) {
   std::optional<Passage> passage;
   const auto measured = [&](const Row&) {
@@ -59,8 +65,9 @@ void AddPassageRows(std::vector<Row>& rows, const Display& display, const Option
         const Passage& p = measured(row);
         const double logger = Quantile(p.loggerMs, 0.5);
         const double cat = Quantile(p.catMs, 0.5);
-        row.measured = Format("%.2f ms, %.2f times `cat` (%.2f ms); 99 in 100 within %.2f ms (`cat` %.2f ms)", logger,
-                              logger / cat, cat, Quantile(p.loggerMs, 0.99), Quantile(p.catMs, 0.99));
+        row.measured =
+            Format("%.2f ms, %.2f times `cat` (%.2f ms); 99 in 100 within %.2f ms (`cat` %.2f ms)%s", logger,
+                   logger / cat, cat, Quantile(p.loggerMs, 0.99), Quantile(p.catMs, 0.99), LeftOut(p).c_str());
         row.met = logger <= 2 * cat;
       }));
   rows.push_back(Measured("tick of a record against the frame's arrival, at the instrument's pace",

@@ -10,8 +10,10 @@
 
 namespace kuv::bench {
 
-// At the instrument's pace, first through cat and then through the logger on the same port, and then a burst.
+// At the instrument's pace, first through cat and then through the logger on the same port, and then a burst. A frame
+// in whose sending the benchmark itself was held up is left out of the times.
 struct Passage {
+  int pacedFrames = 0;              // for each of the two
   std::vector<double> catMs;        // from the last byte of a frame to its copy in cat's file
   std::vector<double> loggerMs;     // to its record in the data file
   std::vector<double> tickErrorMs;  // a record's tick less the moment of its frame's last byte, on the program's clock

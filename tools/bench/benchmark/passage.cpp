@@ -36,12 +36,12 @@ std::vector<double> ThroughCat(PseudoTerminal& port, const std::filesystem::path
   if (!file.WaitForSize(kFrameSize, kArrivalMs)) throw std::runtime_error("cat copies nothing");
 
   const std::vector<std::string> frames = Frames(1, kPacedFrames);
-  const std::vector<Moment> sent = SendAtPace(port, frames, kFramePeriodMs);
+  const std::vector<std::optional<Moment>> sent = SendAtPace(port, frames, kFramePeriodMs);
   std::vector<double> latencies;
   for (std::size_t frame = 0; frame < frames.size(); ++frame) {
     const std::size_t end = (frame + 2) * kFrameSize;
     if (!file.WaitForSize(end, kArrivalMs)) throw std::runtime_error("cat lost a frame");
-    latencies.push_back(MillisecondsBetween(sent[frame], *file.ReachedSize(end)));
+    if (sent[frame]) latencies.push_back(MillisecondsBetween(*sent[frame], *file.ReachedSize(end)));
   }
   return latencies;
 }
@@ -77,11 +77,12 @@ void ThroughLogger(Session& session, Passage& passage) {
   passage.tickUncertaintyMs = uncertainty;
 
   const std::vector<std::string> frames = Frames(1, kPacedFrames);
-  const std::vector<Moment> sent = SendAtPace(port, frames, kFramePeriodMs);
+  const std::vector<std::optional<Moment>> sent = SendAtPace(port, frames, kFramePeriodMs);
   const std::vector<Reading> paced = ReadingsOf(ReadingsUpTo(session.DataFile(), kPacedFrames), 1, kPacedFrames);
   for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-    passage.loggerMs.push_back(MillisecondsBetween(sent[frame], *session.DataFile().ReachedSize(paced[frame].end)));
-    passage.tickErrorMs.push_back(paced[frame].tick - MillisecondsBetween(origin, sent[frame]));
+    if (!sent[frame]) continue;
+    passage.loggerMs.push_back(MillisecondsBetween(*sent[frame], *session.DataFile().ReachedSize(paced[frame].end)));
+    passage.tickErrorMs.push_back(paced[frame].tick - MillisecondsBetween(origin, *sent[frame]));
   }
 }
 
@@ -104,6 +105,7 @@ void Burst(Session& session, Passage& passage) {
 
 Passage MeasurePassage(const Display& display, const std::filesystem::path& pictures) {
   Passage passage;
+  passage.pacedFrames = kPacedFrames;
   Session session(display, {});
   passage.catMs = ThroughCat(session.Device().instrument, session.Device().Folder());
   ThroughLogger(session, passage);

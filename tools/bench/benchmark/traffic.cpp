@@ -37,15 +37,19 @@ std::vector<std::string> Frames(int first, int count) {
   return frames;
 }
 
-std::vector<Moment> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames, double periodMs) {
-  std::vector<Moment> sent;
+std::vector<std::optional<Moment>> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames,
+                                              double periodMs) {
+  constexpr double kLongestWriteMs = 0.1;  // a few times what it takes on a busy machine
+  std::vector<std::optional<Moment>> sent;
   const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double, std::milli>(periodMs));
   Moment due = Now();
   for (const std::string& frame : frames) {
     std::this_thread::sleep_until(due);
+    const Moment before = Now();
     port.Send(frame);
-    sent.push_back(Now());
+    const Moment after = Now();
+    sent.push_back(MillisecondsBetween(before, after) <= kLongestWriteMs ? std::optional(after) : std::nullopt);
     due += period;
   }
   return sent;

@@ -4,6 +4,7 @@
 // of every frame can be found in the data file.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ int NumberIn(std::string_view frameOrRecord);
 // Consecutive frames from `first`, at the instrument's pace.
 std::vector<std::string> Frames(int first, int count);
 
-// Each frame in one write, a period after the one before; the moments at which each write had ended.
-std::vector<Moment> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames, double periodMs);
+// Each frame in one write, a period after the one before; the moments at which each write had ended. Nothing for a
+// write in which the benchmark itself was held up, so that its moment is not known.
+std::vector<std::optional<Moment>> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames,
+                                              double periodMs);
 
 }  // namespace kuv::bench
