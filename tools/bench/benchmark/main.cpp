@@ -121,9 +121,19 @@ void AddSurveyRows(std::vector<Row>& rows, const Display& display, const Options
   rows.push_back(Measured("full map redraw with 14,400 positions", "at most 50 ms", [&](Row& row) {
     if (!survey) throw std::runtime_error("there was no survey to draw");
     const double median = Quantile(survey->mapRedrawMs, 0.5);
-    row.measured = Format("%.1f ms, with %s positions in view", median, Thousands(survey->positions).c_str());
+    row.measured = Format("%.1f ms, with %s positions in view; from the profile to the map %.0f ms, and back %.0f ms",
+                          median, Thousands(survey->positions).c_str(), survey->toMapMs, survey->toProfileMs);
     row.met = median <= 50;
   }));
+  rows.push_back(
+      Measured("a million external ASCII positions", "at most 2 s, in proportion to the count", [&](Row& row) {
+        if (!survey || survey->asciiLoadMs.size() < 2) throw std::runtime_error("there was no survey to load them on");
+        const auto [fewer, fewerMs] = survey->asciiLoadMs.front();
+        const auto [count, ms] = survey->asciiLoadMs.back();
+        row.measured = Format("%.2f s, longitude and latitude; %s in %.2f s; %.0f MB resident with them", ms / 1000,
+                              Thousands(fewer).c_str(), fewerMs / 1000, survey->residentWithPointsMb);
+        row.met = ms <= 2000 && count == 1'000'000;
+      }));
 }
 
 Row StartRow(const Display& display) {
@@ -158,11 +168,6 @@ int Run(std::span<char*> arguments) {
   if (options.Measures("cpu")) rows.push_back(CpuRow(display, options));
   if (options.Measures("survey")) AddSurveyRows(rows, display, options);
   if (options.Measures("start")) rows.push_back(StartRow(display));
-  if (options.only.empty())
-    rows.push_back({"a million external ASCII positions",
-                    "at most 2 s, in proportion to the count",
-                    "not yet measurable: the logger cannot load an ASCII file yet",
-                    {}});
 
   std::cout << "\nKUV at 480x640, every frame a reading, on " << display.Description() << ":\n\n";
   PrintTable(std::cout, rows);

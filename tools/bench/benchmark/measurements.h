@@ -39,6 +39,12 @@ struct Survey {
   int positions = 0;
   int breaks = 0;  // connection breaks that the logger recorded, as it does when the feed falls behind the clock
   std::vector<double> mapRedrawMs;
+
+  // In stand-by afterwards, as the operator waits for them.
+  double toProfileMs = 0;                           // the profile of the line, redrawn from the file
+  double toMapMs = 0;                               // the map redrawn
+  std::vector<std::pair<int, double>> asciiLoadMs;  // positions of a text file of coordinates, and loading them
+  double residentWithPointsMb = 0;                  // once the last of them are loaded
 };
 
 Survey MeasureSurvey(const Display& display, double hours, double clockRate, const std::filesystem::path& pictures);

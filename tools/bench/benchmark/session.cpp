@@ -1,5 +1,6 @@
 #include "bench/benchmark/session.h"
 
+#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -34,7 +35,8 @@ std::vector<Reading> ReadingsIn(std::string_view dataFile) {
   return readings;
 }
 
-Session::Session(const Display& display, const SessionOptions& options) : device_(scratch_.Path(), "480x640") {
+Session::Session(const Display& display, const SessionOptions& options)
+    : options_(options), device_(scratch_.Path(), "480x640") {
   const Program& program = ProgramNamed("kuv");
   Settings settings = SettingsOf(program, device_.Storage());
   settings.readingInterval = static_cast<float>(kFramePeriodMs / 1000);
@@ -57,12 +59,18 @@ void Session::StartLogging() {
   for (const std::filesystem::path& file : device_.DataFiles())
     if (file.stem() == name) dataFile_ = std::make_unique<GrowingFile>(file);
   if (!dataFile_) throw std::runtime_error("the program made no data file " + name);
+  // With GPS the logger starts on the map.
+  if (options_.gps && !options_.map) person.Keys("T");
+  const bool mapShown =
+      std::ranges::any_of(person.Texts(), [](const std::string& text) { return text.starts_with("S:"); });
+  if (mapShown != options_.map)
+    throw std::runtime_error(options_.map ? "the map is not shown" : "the profile is not shown");
   person.Keys("G");
 }
 
 bool Session::EndProgram() {
   Operator& person = *person_;
-  person.Press("Pause");
+  if (person.Sees("Pause")) person.Press("Pause");
   person.Keys("X Return X");
   return person.WaitForExit() == 0;
 }

@@ -20,6 +20,7 @@ namespace kuv::bench {
 
 struct SessionOptions {
   bool gps = false;
+  bool map = false;                 // shown in place of the profile, which needs GPS
   std::optional<double> clockRate;  // in place of the host's clock: the remote control's, at this rate
   std::function<void(Settings&)> settings = [](Settings&) {};
 };
@@ -40,7 +41,7 @@ class Session {
   // From the main menu to logging, with a new file, which is watched from its header on.
   void StartLogging();
 
-  // From logging back to the main menu, and out of the program. False when it does not end well.
+  // From logging or stand-by back to the main menu, and out of the program. False when it does not end well.
   bool EndProgram();
 
   BenchDevice& Device() { return device_; }
@@ -52,6 +53,7 @@ class Session {
   std::pair<Moment, double> TickOrigin(int looks);
 
  private:
+  const SessionOptions options_;
   ScratchFolder scratch_;
   BenchDevice device_;
   std::unique_ptr<Operator> person_;

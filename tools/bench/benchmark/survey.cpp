@@ -1,3 +1,6 @@
+#include <cmath>
+#include <fstream>
+#include <numbers>
 #include <thread>
 
 #include "bench/benchmark/measurements.h"
@@ -19,6 +22,62 @@ constexpr int kWholeFieldMetres = 1100;
 // The track takes one position a second and ends the program when it holds four hours of them, so the receiver is
 // switched off a little before the end.
 constexpr double kReceiverOffSeconds = 120;
+
+constexpr int kAsciiPoints = 1'000'000;
+
+// Points of another walk over the field, as longitude and latitude in the columns that the logger expects.
+std::string FileOfPoints(int count) {
+  constexpr double kMetresPerDegree = 111200;
+  constexpr double kWalkSeconds = 4 * 3600;
+  std::string file;
+  for (int point = 0; point < count; ++point) {
+    const Place place = WalkedPlace(point * kWalkSeconds / count);
+    const double latitude = kFieldLatitude + place.north / kMetresPerDegree;
+    const double longitude =
+        kFieldLongitude + place.east / (kMetresPerDegree * std::cos(kFieldLatitude * std::numbers::pi / 180));
+    file += Format("%.8f %.8f\n", longitude, latitude);
+  }
+  return file;
+}
+
+template <typename Action>
+double MillisecondsOf(Action action) {
+  const Moment start = Now();
+  action();
+  return MillisecondsBetween(start, Now());
+}
+
+// Each key returns once the program has done all that follows from it.
+void LoadFileOfPoints(Session& session, Survey& survey, int count) {
+  Operator& person = session.Person();
+  const std::string name = Format("points-%d.txt", count);
+  std::ofstream(session.Device().Storage() / "My Documents" / name) << FileOfPoints(count);
+  person.Keys("I");
+  person.Type(name);
+  person.Keys("Return");
+  if (!person.Sees("ASCII File Parameters")) throw std::runtime_error("there is no dialog for a text file");
+  double loadMs = MillisecondsOf([&] { person.Keys("Return"); });
+  if (!person.Sees("INFORMATION")) throw std::runtime_error("the text file was not counted");
+  loadMs += MillisecondsOf([&] { person.Keys("Return"); });
+  survey.asciiLoadMs.emplace_back(count, loadMs);
+}
+
+void RemoveFileOfPoints(Operator& person) {
+  person.Press("Menu");
+  person.Press("Remove ASCII File");
+}
+
+// In stand-by, from the map to the profile and back, and then with the points of text files beneath the track.
+void WorkTheMap(Session& session, Survey& survey) {
+  Operator& person = session.Person();
+  person.Press("Pause");
+  survey.toProfileMs = MillisecondsOf([&] { person.Keys("T"); });
+  survey.toMapMs = MillisecondsOf([&] { person.Keys("T"); });
+  LoadFileOfPoints(session, survey, kAsciiPoints / 10);
+  RemoveFileOfPoints(person);
+  LoadFileOfPoints(session, survey, kAsciiPoints);
+  survey.residentWithPointsMb = person.Logger().ResidentMegabytes();
+}
 
 int Count(std::string_view text, std::string_view part) {
   int count = 0;
@@ -72,8 +131,9 @@ Survey MeasureSurvey(const Display& display, double hours, double clockRate, con
   constexpr int kRedraws = 5;
   Survey survey;
   survey.hours = hours;
-  const SessionOptions options = {
-      .gps = true, .clockRate = clockRate, .settings = [](Settings& s) { s.mapScale = kWholeFieldMetres; }};
+  const SessionOptions options = {.gps = true, .map = true, .clockRate = clockRate, .settings = [](Settings& s) {
+                                    s.mapScale = kWholeFieldMetres;
+                                  }};
   Session session(display, options);
   session.StartLogging();
   Walk(session, survey, clockRate);
@@ -88,13 +148,13 @@ Survey MeasureSurvey(const Display& display, double hours, double clockRate, con
     survey.mapRedrawMs.push_back(std::stod(reply.at(0)));
     survey.positions = std::stoi(reply.at(1));
   }
-  if (!pictures.empty()) session.Person().SaveScreenshot(pictures / "after-the-survey.png");
-
   const std::string file = session.DataFile().Bytes();
   const int recorded = static_cast<int>(ReadingsIn(file).size());
   if (recorded != survey.readings)
     throw std::runtime_error(Format("%d frames were sent and %d recorded", survey.readings, recorded));
   survey.breaks = Count(file, "X$CONN BREAK");
+  WorkTheMap(session, survey);
+  if (!pictures.empty()) session.Person().SaveScreenshot(pictures / "after-the-survey.png");
   if (!session.EndProgram()) throw std::runtime_error("the program did not end well");
   return survey;
 }
