@@ -92,6 +92,28 @@ TEST_F(Drawing, AFieldTextKeepsItsOwnWidthWhereItFitsAndIsSqueezedWhereItDoesNot
   }
 }
 
+// A text that is drawn again over the same plain colour is pasted from the time before.
+TEST_F(Drawing, ATextDrawnAgainLooksAsIfDrawnAfreshOverWhateverLiesBeneathIt) {
+  const Font font = {.height = 26, .bold = true};
+  const Rect field = {0, 0, 200, 40};
+  const Window paper = Window::Create("Paper", {}, {.place = field, .visible = true});
+  const Canvas canvas(paper);
+  const auto drawn = [&](std::string_view text, Color ground, bool lineBeneath) {
+    canvas.Fill(field, {ground});
+    if (lineBeneath) canvas.Line({0, 38}, {200, 38}, {kBlack});
+    canvas.TextIn(field, text, font);
+    return canvas.Grab(field);
+  };
+  const Bitmap first = drawn("Mode:V", kWhite, false);
+  EXPECT_EQ(drawn("Mode:V", kWhite, false), first);
+  EXPECT_NE(drawn("Mode:H", kWhite, false), first);
+  drawn("Mode:V", Rgb(192, 192, 192), false);
+  EXPECT_EQ(canvas.Pixel({199, 39}), Rgb(192, 192, 192));
+  drawn("Mode:V", kWhite, true);
+  EXPECT_EQ(canvas.Pixel({199, 38}), kBlack);
+  EXPECT_EQ(drawn("Mode:V", kWhite, false), first);
+}
+
 // Texts that fit are drawn without being measured, on the grounds that kerning never widens a pair in these fonts.
 TEST_F(Drawing, NoPairOfCharactersIsWiderThanItsTwoCharacters) {
   for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 12, .bold = false}}) {

@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstring>
+#include <list>
+#include <optional>
 
 #include "platform/observer.h"
 #include "platform/qt/convert.h"
@@ -54,16 +56,71 @@ void TraceLine(Point from, Point to, int first, int last, Plot plot) {
 
 std::string_view WithoutTrailingBlanks(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
+// Where and how a text is drawn. Over one plain colour, the same placing always gives the same pixels.
+struct TextPlacing {
+  QRect clip;
+  int baseline = 0;
+  double squeeze = 1;
+  std::string text;
+  QFont font;
+
+  bool operator==(const TextPlacing&) const = default;
+};
+
+struct KeptText {
+  TextPlacing placing;
+  QRgb ground = 0;
+  QImage pixels;  // of the part of the clip inside the window
+};
+
+// The status panel writes most of its fields again at every reading, each over its plain background, and most say
+// what they said before. Drawing a text costs many times what pasting it does, so the latest are kept.
+constexpr std::size_t kKeptTexts = 32;
+std::list<KeptText> gKeptTexts;  // the most recently used first
+
+const QRgb* RowAt(const QImage& image, int x, int y) {
+  return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + x;
+}
+
+std::optional<QRgb> PlainColour(const QImage& image, const QRect& area) {
+  const QRgb first = *RowAt(image, area.left(), area.top());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QRgb* row = RowAt(image, area.left(), y);
+    if (!std::all_of(row, row + area.width(), [first](QRgb pixel) { return pixel == first; })) return std::nullopt;
+  }
+  return first;
+}
+
+void PaintText(QImage& image, const TextPlacing& placing) {
+  QPainter painter(&image);
+  painter.setClipRect(placing.clip);
+  painter.setFont(placing.font);
+  painter.setPen(Qt::black);
+  painter.translate(placing.clip.left(), placing.baseline);
+  if (placing.squeeze < 1) painter.scale(placing.squeeze, 1);
+  painter.drawText(0, 0, ToQt(WithoutTrailingBlanks(placing.text)));
+}
+
 void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze, std::string_view text,
               const Typeface& face) {
-  QPainter painter(&surface.Pixels());
-  painter.setClipRect(clip);
-  painter.setFont(face.font);
-  painter.setPen(Qt::black);
-  painter.translate(clip.left(), baseline);
-  if (squeeze < 1) painter.scale(squeeze, 1);
-  painter.drawText(0, 0, ToQt(WithoutTrailingBlanks(text)));
-  surface.Touch(clip & surface.Pixels().rect());
+  QImage& image = surface.Pixels();
+  const QRect inside = clip & image.rect();
+  const TextPlacing placing = {clip, baseline, squeeze, std::string(text), face.font};
+  const std::optional<QRgb> ground = inside.isEmpty() ? std::nullopt : PlainColour(image, inside);
+  const auto kept = std::ranges::find_if(
+      gKeptTexts, [&](const KeptText& each) { return ground && each.ground == *ground && each.placing == placing; });
+  if (kept != gKeptTexts.end()) {
+    gKeptTexts.splice(gKeptTexts.begin(), gKeptTexts, kept);
+    for (int y = 0; y < inside.height(); ++y)
+      std::copy_n(RowAt(kept->pixels, 0, y), inside.width(), PixelAt(image, inside.left(), inside.top() + y));
+  } else {
+    PaintText(image, placing);
+    if (ground) {
+      gKeptTexts.push_front({placing, *ground, image.copy(inside)});
+      if (gKeptTexts.size() > kKeptTexts) gKeptTexts.pop_back();
+    }
+  }
+  surface.Touch(inside);
   CurrentObserver().OnText(surface.Name(), FromQt(clip), text);
 }
 
