@@ -54,20 +54,30 @@ Slot Whole(Value& value, Limits limits = {}) {
 
 std::string PrintReal(double value) { return Format("%f", value); }
 
+// What the next start reads of a number that a save writes: six decimals, on a line that the reader takes whole.
+std::optional<double> AsSavedAndRead(double number) {
+  const std::string printed = PrintReal(number);
+  if (!std::isfinite(number) || printed.size() > TextFileReader::kLongestLine) return std::nullopt;
+  return ParseDouble(printed);
+}
+
+// A number is checked as a save would write it, so that it stays in force after the next start.
 template <typename Value>
 Slot Real(Value& value, double above = -std::numeric_limits<double>::infinity()) {
   return {[&value] { return PrintReal(value); },
           [&value, above](std::string_view text) {
             const double number = std::is_same_v<Value, float> ? ParseFloat(text) : ParseDouble(text);
-            if (std::isfinite(number) && number > above) value = static_cast<Value>(number);
+            if (const auto saved = AsSavedAndRead(number); saved && *saved > above) value = static_cast<Value>(number);
             return true;
           }};
 }
 
+// Both ends are compared as the file rounds them: a range that loads has to load again after a save, or the next
+// start finds the file corrupt and deletes it, calibration and all.
 Slot TopOfRange(float& top, const float& bottom) {
   const Slot real = Real(top);
   return {real.print, [real, &top, &bottom](std::string_view text) {
-            return ParseFloat(text) > bottom && real.read(text) && top > bottom;
+            return ParseFloat(text) > bottom && real.read(text) && IsSavableRange(bottom, top);
           }};
 }
 

@@ -68,8 +68,10 @@ TEST_F(ConfigFile, PlainLineFeedsLoseNoDigit) {
 }
 
 TEST_F(ConfigFile, AFailedCheckMakesTheFileCorrupt) {
-  const std::pair<int, const char*> faults[] = {{2, "2"},  {17, "6"},  {34, "0.0"}, {34, "nan"}, {36, "-25"},
-                                                {38, "9"}, {39, "18"}, {46, "0"},   {47, "3"},   {68, "6"}};
+  // 0.0000004 lies above the bottom of 0, but a save would write it as 0.000000.
+  const std::pair<int, const char*> faults[] = {{2, "2"},    {17, "6"},   {34, "0.0"}, {34, "0.0000004"},
+                                                {34, "nan"}, {36, "-25"}, {38, "9"},   {39, "18"},
+                                                {46, "0"},   {47, "3"},   {68, "6"}};
   for (const auto& [line, text] : faults) {
     Load(With(line, text));
     EXPECT_TRUE(gSettings.corrupt) << "line " << line;
@@ -77,9 +79,10 @@ TEST_F(ConfigFile, AFailedCheckMakesTheFileCorrupt) {
 }
 
 TEST_F(ConfigFile, AnUncheckedValueThatCannotBeUsedTakesItsDefault) {
-  const std::pair<int, const char*> faults[] = {{33, "nan"}, {34, "inf"},  {44, "999999999"}, {45, "5.0"}, {49, "7"},
-                                                {50, "0"},   {52, "1e39"}, {61, "0"},         {61, "-1"},  {76, "4"},
-                                                {77, "inf"}, {78, "0"},    {79, "1000"},      {87, "-3"}};
+  // A save writes 0.0000001 as 0.000000, and 1e300 on a line longer than the reader takes.
+  const std::pair<int, const char*> faults[] = {
+      {33, "nan"},       {34, "inf"}, {44, "999999999"}, {45, "5.0"}, {49, "7"},   {50, "0"}, {52, "1e39"}, {61, "0"},
+      {61, "0.0000001"}, {61, "-1"},  {66, "1e300"},     {76, "4"},   {77, "inf"}, {78, "0"}, {79, "1000"}, {87, "-3"}};
   for (const auto& [line, text] : faults) {
     Load(With(line, text));
     ASSERT_FALSE(gSettings.corrupt) << "line " << line;
