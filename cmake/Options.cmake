@@ -3,6 +3,7 @@ option(KUV_GPS_SIMULATOR "Walk simulated lines over the real GPS position" OFF)
 option(KUV_FAKE_SATELLITES "Pretend that the receiver sees seven satellites" OFF)
 option(KUV_WJK_SIMULATOR "Make up gradiometer readings instead of opening its port" OFF)
 set(KUV_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(KUV_FUZZ "Build the fuzz targets, with clang and its fuzzer, in place of the tests" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
