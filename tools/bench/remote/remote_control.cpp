@@ -1,6 +1,7 @@
 // A Qt plugin that lets an Operator work the program it is loaded into. No program contains or looks for it:
 // Qt loads it when QT_QPA_GENERIC_PLUGINS names it.
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QGenericPlugin>
 #include <QSocketNotifier>
 #include <chrono>
@@ -106,6 +107,8 @@ const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
     {"crowded", [](const Words&) { return Lasting<Onlooker>().Crowded(); }},
     {"file-calls", [](const Words& with) { return Words{QString::number(Files().Count(with[0].toStdString()))}; }},
     {"tick", [](const Words&) { return Words{QString::number(platform::TickCount())}; }},
+    // Windows, controls and dialogs that exist, shown or not.
+    {"widgets", [](const Words&) { return Words{QString::number(QApplication::allWidgets().size())}; }},
     {"redraw-map", RedrawMapTimed},
 };
 
