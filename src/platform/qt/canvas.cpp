@@ -31,13 +31,24 @@ QRect Ordered(const Rect& area) {
   return ToQt(Rect{left, top, right, bottom});
 }
 
-QRgb* PixelAt(QImage& image, int x, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)) + x; }
+// An image's pixels to write. QImage asks at every scanLine() whether they are shared with a copy; this asks once.
+class PixelRows {
+ public:
+  explicit PixelRows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
+  QRgb* At(int x, int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_) + x; }
+
+ private:
+  uchar* bits_;
+  qsizetype stride_;
+};
 
 // Returns the part of the area that lies in the image.
 QRect FillPixels(QImage& image, const QRect& area, Color color) {
   const QRect inside = area.isEmpty() ? QRect() : area & image.rect();
+  if (inside.isEmpty()) return inside;
+  const PixelRows pixels(image);
   for (int y = inside.top(); y <= inside.bottom(); ++y)
-    std::fill_n(PixelAt(image, inside.left(), y), inside.width(), ToQtRgb(color));
+    std::fill_n(pixels.At(inside.left(), y), inside.width(), ToQtRgb(color));
   return inside;
 }
 
@@ -111,8 +122,9 @@ void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze,
       gKeptTexts, [&](const KeptText& each) { return ground && each.ground == *ground && each.placing == placing; });
   if (kept != gKeptTexts.end()) {
     gKeptTexts.splice(gKeptTexts.begin(), gKeptTexts, kept);
+    const PixelRows pixels(image);
     for (int y = 0; y < inside.height(); ++y)
-      std::copy_n(RowAt(kept->pixels, 0, y), inside.width(), PixelAt(image, inside.left(), inside.top() + y));
+      std::copy_n(RowAt(kept->pixels, 0, y), inside.width(), pixels.At(inside.left(), inside.top() + y));
   } else {
     PaintText(image, placing);
     if (ground) {
@@ -238,9 +250,10 @@ void Canvas::Copy(const Rect& source, Point destination) const {
   const QPoint shift = QPoint(Near(destination.x), Near(destination.y)) - from.topLeft();
   if (from.isEmpty() || !from.intersects(image.rect())) return;
   const QRect to = (from & image.rect()).translated(shift) & image.rect();
+  const PixelRows pixels(image);
   for (int row = 0; row < to.height(); ++row) {
     const int y = shift.y() > 0 ? to.bottom() - row : to.top() + row;
-    std::memmove(PixelAt(image, to.left(), y), PixelAt(image, to.left() - shift.x(), y - shift.y()),
+    std::memmove(pixels.At(to.left(), y), pixels.At(to.left() - shift.x(), y - shift.y()),
                  static_cast<std::size_t>(to.width()) * sizeof(QRgb));
   }
   surface_->Touch(to);
@@ -259,9 +272,10 @@ void Canvas::Paste(const Bitmap& bitmap, Point at) const {
   QImage& image = surface_->Pixels();
   const QRect place(Near(at.x), Near(at.y), bitmap.size.width, bitmap.size.height);
   const QRect to = place & image.rect();
+  const PixelRows pixels(image);
   for (int y = to.top(); y <= to.bottom(); ++y) {
     const std::ptrdiff_t offset = std::ptrdiff_t{y - place.top()} * place.width() + to.left() - place.left();
-    std::copy_n(bitmap.pixels.begin() + offset, to.width(), PixelAt(image, to.left(), y));
+    std::copy_n(bitmap.pixels.begin() + offset, to.width(), pixels.At(to.left(), y));
   }
   surface_->Touch(to);
 }
