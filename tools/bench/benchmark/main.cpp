@@ -107,15 +107,20 @@ void AddSurveyRows(std::vector<Row>& rows, const Display& display, const Options
   std::optional<Survey> survey;
   rows.push_back(Measured("memory", "at most 60 MB, and flat over a four-hour survey on the fast clock", [&](Row& row) {
     survey = MeasureSurvey(display, hours, kClockRate, options.pictures);
-    // Once the program has settled in.
-    const auto& [firstHours, first] =
-        *std::ranges::find_if(survey->residentMb, [hours](const auto& sample) { return sample.first >= hours / 8; });
+    // From the first eighth on, once the program has settled in.
+    std::string course;
+    double first = 0;
+    for (int eighth = 1; eighth <= 8; ++eighth) {
+      const auto& [at, megabytes] = *std::ranges::find_if(
+          survey->residentMb, [&](const auto& sample) { return sample.first >= hours * eighth / 8 - 1e-9; });
+      course += Format("%s%.1f", course.empty() ? "" : ", ", megabytes);
+      if (eighth == 1) first = megabytes;
+    }
     const double last = survey->residentMb.back().second;
     row.measured = Format(
-        "%.1f MB at most; %.1f MB after %.1f h, %.1f MB after %.1f h (clock %.0f times as fast, "
-        "%s readings, %d connection breaks)",
-        survey->peakMb, first, firstHours, last, hours, kClockRate, Thousands(survey->readings).c_str(),
-        survey->breaks);
+        "%.1f MB at most; resident %s MB at each eighth of %.1f h, as the track fills (clock "
+        "%.0f times as fast, %s readings, %d connection breaks)",
+        survey->peakMb, course.c_str(), hours, kClockRate, Thousands(survey->readings).c_str(), survey->breaks);
     row.met = survey->peakMb <= 60 && last - first <= 1;
   }));
   rows.push_back(Measured("full map redraw with 14,400 positions", "at most 50 ms", [&](Row& row) {
