@@ -168,6 +168,7 @@ int Run(std::span<char*> arguments) {
   std::cerr << "Measuring on " << display.Description() << "; this takes " << (options.quick ? "three" : "ten")
             << " minutes or so." << std::endl;
 
+  const double loadBefore = LoadAverage();
   std::vector<Row> rows;
   if (options.Measures("passage")) AddPassageRows(rows, display, options);
   if (options.Measures("cpu")) rows.push_back(CpuRow(display, options));
@@ -176,7 +177,8 @@ int Run(std::span<char*> arguments) {
 
   std::cout << "\nKUV at 480x640, every frame a reading, on " << display.Description() << ":\n\n";
   PrintTable(std::cout, rows);
-  std::cout << "\nMachine: " << ThisMachine() << '\n';
+  std::cout << "\nMachine: " << ThisMachine()
+            << Format("; load average %.1f before and %.1f after", loadBefore, LoadAverage()) << '\n';
   return 0;
 }
 

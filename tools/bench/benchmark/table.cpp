@@ -38,4 +38,6 @@ std::string ThisMachine() {
                 std::thread::hardware_concurrency(), memoryGb, system.sysname, system.release);
 }
 
+double LoadAverage() { return ParseDouble(ReadFile("/proc/loadavg")); }
+
 }  // namespace kuv::bench

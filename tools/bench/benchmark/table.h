@@ -20,4 +20,8 @@ void PrintTable(std::ostream& out, const std::vector<Row>& rows);
 // Processor, cores, memory and system, in one line.
 std::string ThisMachine();
 
+// Of the last minute: how many processes, on average, were running or waiting to run. Timings suffer once it nears
+// the number of cores.
+double LoadAverage();
+
 }  // namespace kuv::bench
