@@ -17,6 +17,7 @@ double MeasureCpuShare(const Display& display, bool gps, double seconds) {
   std::optional<RunningSimulator> receiver;
   if (gps) receiver.emplace(session.Device().gps, SimulateReceiver(GpsInputType::GGA));
   session.StartLogging();
+  session.Person().Ask({"observe", "off"});
   std::this_thread::sleep_for(kSettling);
 
   const Process& logger = session.Person().Logger();
@@ -26,6 +27,7 @@ double MeasureCpuShare(const Display& display, bool gps, double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   const double share = (logger.CpuSeconds() - cpuBefore) / MillisecondsBetween(start, Now()) * 1000;
   const std::size_t readings = ReadingsIn(session.DataFile().Bytes()).size() - readingsBefore;
+  session.Person().Ask({"observe", "on"});
   if (static_cast<double>(readings) < seconds * 1000 / kFramePeriodMs * 0.98)
     throw std::runtime_error("only " + std::to_string(readings) + " readings were recorded");
   if (!session.EndProgram()) throw std::runtime_error("the program did not end well");

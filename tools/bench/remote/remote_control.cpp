@@ -56,6 +56,13 @@ Words RedrawMapTimed(const Words& /*with*/) {
   return {QString::number(took.count(), 'f', 3), QString::number(gTrackStore.positions.size())};
 }
 
+// While a benchmark times the program, the onlooker's bookkeeping would count as the program's. Texts drawn
+// meanwhile go unseen.
+void Observe(const Words& with) {
+  static platform::Observer nobody;
+  platform::SetObserver(with[0] == "off" ? nobody : static_cast<platform::Observer&>(Lasting<Onlooker>()));
+}
+
 void PressKey(const Words& with) {
   SendKey(QEvent::KeyPress, with[0]);
   SendKey(QEvent::KeyRelease, with[0]);
@@ -94,6 +101,8 @@ const std::map<QString, std::function<void(const Words&)>> kActions = {
     {"modem-lines", [](const Words& with) { SetModemLines(with[0].toStdString(), with[1].toUInt()); }},
     // One of the build's simulator switches.
     {"switch-on", [](const Words& with) { SwitchOn(with[0]); }},
+    // on, off
+    {"observe", Observe},
 };
 
 const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
