@@ -42,13 +42,16 @@ class PixelRows {
   qsizetype stride_;
 };
 
-// Returns the part of the area that lies in the image.
+// Returns the part of the area that lies in the image. The other rows are copies of the first, which the C library
+// makes many times faster than a loop fills them.
 QRect FillPixels(QImage& image, const QRect& area, Color color) {
   const QRect inside = area.isEmpty() ? QRect() : area & image.rect();
   if (inside.isEmpty()) return inside;
   const PixelRows pixels(image);
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    std::fill_n(pixels.At(inside.left(), y), inside.width(), ToQtRgb(color));
+  const QRgb* first = pixels.At(inside.left(), inside.top());
+  std::fill_n(pixels.At(inside.left(), inside.top()), inside.width(), ToQtRgb(color));
+  for (int y = inside.top() + 1; y <= inside.bottom(); ++y)
+    std::memcpy(pixels.At(inside.left(), y), first, inside.width() * sizeof(QRgb));
   return inside;
 }
 
@@ -93,13 +96,14 @@ const QRgb* RowAt(const QImage& image, int x, int y) {
   return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + x;
 }
 
+// The first row is looked at pixel by pixel, and the others are compared with it as a whole.
 std::optional<QRgb> PlainColour(const QImage& image, const QRect& area) {
-  const QRgb first = *RowAt(image, area.left(), area.top());
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const QRgb* row = RowAt(image, area.left(), y);
-    if (!std::all_of(row, row + area.width(), [first](QRgb pixel) { return pixel == first; })) return std::nullopt;
-  }
-  return first;
+  const QRgb* first = RowAt(image, area.left(), area.top());
+  const std::size_t bytes = area.width() * sizeof(QRgb);
+  if (!std::all_of(first, first + area.width(), [first](QRgb pixel) { return pixel == *first; })) return std::nullopt;
+  for (int y = area.top() + 1; y <= area.bottom(); ++y)
+    if (std::memcmp(RowAt(image, area.left(), y), first, bytes) != 0) return std::nullopt;
+  return *first;
 }
 
 void PaintText(QImage& image, const TextPlacing& placing) {
