@@ -10,8 +10,8 @@
 
 namespace kuv::bench {
 
-// At the instrument's pace, first through cat and then through the logger on the same port, and then a burst. A frame
-// in whose sending the benchmark itself was held up is left out of the times.
+// At the instrument's pace through cat, through the logger on the same port, and through cat once more; and then a
+// burst through the logger. A frame in whose sending the benchmark itself was held up is left out of the times.
 struct Passage {
   int pacedFrames = 0;              // for each of the two
   std::vector<double> catMs;        // from the last byte of a frame to its copy in cat's file

@@ -25,9 +25,9 @@ void MakeRaw(const std::filesystem::path& port) {
   tcsetattr(line.Get(), TCSANOW, &mode);
 }
 
-std::vector<double> ThroughCat(PseudoTerminal& port, const std::filesystem::path& folder) {
+// Copies half of the paced frames with cat, and adds their times to the others.
+void ThroughCat(PseudoTerminal& port, const std::filesystem::path& copy, std::vector<double>& latencies) {
   MakeRaw(port.Path());
-  const std::filesystem::path copy = folder / "cat.out";
   std::ofstream(copy).close();  // cat appends to it
   GrowingFile file(copy);
   const Process cat({"sh", "-c", "exec cat -- \"$0\" >>\"$1\"", port.Path(), copy}, {});
@@ -35,15 +35,13 @@ std::vector<double> ThroughCat(PseudoTerminal& port, const std::filesystem::path
   port.Send(NumberedFrame(0, 0));
   if (!file.WaitForSize(kFrameSize, kArrivalMs)) throw std::runtime_error("cat copies nothing");
 
-  const std::vector<std::string> frames = Frames(1, kPacedFrames);
+  const std::vector<std::string> frames = Frames(1, kPacedFrames / 2);
   const std::vector<std::optional<Moment>> sent = SendAtPace(port, frames, kFramePeriodMs);
-  std::vector<double> latencies;
   for (std::size_t frame = 0; frame < frames.size(); ++frame) {
     const std::size_t end = (frame + 2) * kFrameSize;
     if (!file.WaitForSize(end, kArrivalMs)) throw std::runtime_error("cat lost a frame");
     if (sent[frame]) latencies.push_back(MillisecondsBetween(*sent[frame], *file.ReachedSize(end)));
   }
-  return latencies;
 }
 
 // Waits for the reading with that number, and gives all readings so far. Throws when it does not come.
@@ -107,11 +105,14 @@ Passage MeasurePassage(const Display& display, const std::filesystem::path& pict
   Passage passage;
   passage.pacedFrames = kPacedFrames;
   Session session(display, {});
-  passage.catMs = ThroughCat(session.Device().instrument, session.Device().Folder());
+  // Before the logger opens the port and after it has let go of it, so that cat meets the same load on average.
+  PseudoTerminal& port = session.Device().instrument;
+  ThroughCat(port, session.Device().Folder() / "cat-before.out", passage.catMs);
   ThroughLogger(session, passage);
   Burst(session, passage);
   if (!pictures.empty()) session.Person().SaveScreenshot(pictures / "after-the-burst.png");
   if (!session.EndProgram()) throw std::runtime_error("the program did not end well");
+  ThroughCat(port, session.Device().Folder() / "cat-after.out", passage.catMs);
   return passage;
 }
 
