@@ -230,20 +230,23 @@ TEST(ConductivitySurvey, TheVkqzIsTakenAtItsFirstWholeFrameAndASilentOneIsReport
 
 struct Walk {
   const char* program;
-  bool manual;  // with both dipoles, so that a station has two readings in one column
+  int samples = 0;  // in Manual mode with both dipoles, so that a station has two readings in one column; 0 for Auto
 };
 
-void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.program << (walk.manual ? " manual" : ""); }
+void PrintTo(const Walk& walk, std::ostream* out) {
+  *out << walk.program;
+  if (walk.samples > 0) *out << " manual, " << walk.samples << " samples";
+}
 
 class ConductivityRedraw : public testing::TestWithParam<Walk> {
  protected:
-  // The curves wander with the step, and never meet.
+  // The curves wander with the step, and never meet. The samples of a Manual reading differ, so that the live
+  // profile shows their mean only if it draws what is recorded.
   void WalkOn(int steps) {
     for (int step = 0; step < steps; ++step, ++step_) {
       const int wander = 40 * (step_ % 5) - 100 * (step_ % 3);
-      if (GetParam().manual) {
-        rig.FromInstrument(MeterFrame(32, 0, 0) + MeterFrame(96, 300 + wander, -900 + wander) + MeterFrame(8, 0, 0) +
-                           MeterFrame(72, 600 - wander, -300 - wander));
+      if (GetParam().samples > 0) {
+        rig.FromInstrument(Press(32, 300 + wander, -900 + wander) + Press(8, 600 - wander, -300 - wander));
       } else {
         const std::string frame = Frame(rig, 32 + 4 + 3, -300 - wander, 200 + wander);
         rig.FromInstrument(frame + frame + (IsQz(rig) ? frame : ""));
@@ -251,16 +254,23 @@ class ConductivityRedraw : public testing::TestWithParam<Walk> {
     }
   }
 
+  std::string Press(int status, int first, int second) const {
+    std::string frames = MeterFrame(status, 0, 0) + MeterFrame(64 + status, first, second);
+    for (int sample = 1; sample < GetParam().samples; ++sample)
+      frames += MeterFrame(status, first + 150 * sample, second - 170 * sample);
+    return frames;
+  }
+
   Rig rig{{.program = GetParam().program, .settings = [](Settings& s) {
-             if (GetParam().manual) Manual(s, 1);
+             if (GetParam().samples > 0) Manual(s, GetParam().samples);
              s.channelThickness.fill(1);
            }}};
   int step_ = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(EachMeter, ConductivityRedraw,
-                         testing::Values(Walk{"kuv-zj", false}, Walk{"kuv-qzb", true}, Walk{"kuv-qzdd", false},
-                                         Walk{"kuv-qz", false}));
+                         testing::Values(Walk{"kuv-zj"}, Walk{"kuv-qzb", 1}, Walk{"kuv-qzdd"}, Walk{"kuv-qz"},
+                                         Walk{"kuv-zj", 3}));
 
 TEST_P(ConductivityRedraw, GivesThePixelsOfTheLiveProfileOfThisLineOnly) {
   OpenMonitor(rig);

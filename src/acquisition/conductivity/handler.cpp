@@ -22,13 +22,15 @@ ConductivityAverage gConductivityAverage;
 
 bool IsAveraging() { return gConductivityAverage.counts.Count() > 0; }
 
-// True when this was the last sample. The frame's counts and the values shown are then the means; the slots are not.
+// True when this was the last sample. The frame's counts and the values are then the means: the values shown are
+// those of the samples, and the plots show the recorded frame, as a redraw from the data file will.
 bool AddSample(std::string& frame, ConductivityValues& values) {
   FrameCounts counts = CountsOfFrame(frame);
   gConductivityAverage.values.Add(values.shown);
   if (!gConductivityAverage.counts.Add(counts)) return false;
   ReplaceCount(frame, 0, counts[0]);
   if (!ModelIs(InstrumentType::QZ)) ReplaceCount(frame, 1, counts[1]);
+  values.slots = DecodeConductivityFrame(frame).slots;
   return true;
 }
 
