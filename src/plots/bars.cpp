@@ -1,5 +1,6 @@
 #include "plots/bars.h"
 
+#include <functional>
 #include <utility>
 
 #include "core/plot_setup.h"
@@ -59,29 +60,36 @@ void Paint(const BarWindow& window, int bar, int fromRow, int toRow) {
                           gDrawingKit.channelBrushes[channel]);
 }
 
-void MoveBar(const BarWindow& window, int bar, int wanted) {
+// `eraseMargin` widens what is erased on either side of the bar.
+void MoveBar(const BarWindow& window, int bar, int wanted, int eraseMargin = 0) {
   const int end = std::clamp(wanted, 0, gScreenMetrics.barsHeight);
   const int last = std::exchange(window.ends[bar], end);
   // The old and the new bar have everything from the base to this row in common.
   const int shared = std::clamp(window.baseRow, std::min(last, end), std::max(last, end));
-  window.canvas.Fill(Stretch(bar, shared, last), gDrawingKit.whiteBrush);
+  platform::Rect erased = Stretch(bar, shared, last);
+  erased.left -= eraseMargin;
+  erased.right += eraseMargin;
+  window.canvas.Fill(erased, gDrawingKit.whiteBrush);
   Paint(window, bar, shared, end);
 }
 
-// `ends` are those of the bars from `first` on.
-void Update(const BarWindow& window, std::span<const int> ends, int first = 0) {
+void Update(const BarWindow& window, std::span<const int> ends) {
   if (!std::exchange(window.drawn, true)) {
     window.canvas.Fill({0, 0, gScreenMetrics.barsWidth, gScreenMetrics.barsHeight}, gDrawingKit.whiteBrush);
     window.ends.fill(window.baseRow);
   }
-  for (int i = 0; i < std::ssize(ends) && first + i < gPlotSetup.channelCount; ++i) MoveBar(window, first + i, ends[i]);
+  for (int bar = 0; bar < std::ssize(ends) && bar < gPlotSetup.channelCount; ++bar) MoveBar(window, bar, ends[bar]);
+  window.drawGrid(window.canvas);
+}
+
+void Repaint(const BarWindow& window, const std::function<bool(int bar)>& kept) {
+  for (int bar = 0; bar < gPlotSetup.channelCount; ++bar)
+    if (kept(bar)) Paint(window, bar, window.baseRow, window.ends[bar]);
   window.drawGrid(window.canvas);
 }
 
 void Repaint(const BarWindow& window) {
-  for (int bar = 0; window.drawn && bar < gPlotSetup.channelCount; ++bar)
-    Paint(window, bar, window.baseRow, window.ends[bar]);
-  window.drawGrid(window.canvas);
+  Repaint(window, [&window](int /*bar*/) { return window.drawn; });
 }
 
 }  // namespace
@@ -90,11 +98,24 @@ void UpdateBars(std::span<const int> ends) { Update(Bars(), ends); }
 void UpdateQuadratureBars(std::span<const int> ends) { Update(QuadratureBars(), ends); }
 void UpdateInphaseBars(std::span<const int> ends) { Update(InphaseBars(), ends); }
 
-void UpdateBar(int bar, int end) { Update(Bars(), {&end, 1}, bar); }
+void UpdateDovelBar(int bar, int end) {
+  // What is erased reaches a pixel past the bar on either side, so that no edge of it stays behind.
+  constexpr int kEraseMargin = 1;
+  const BarWindow window = Bars();
+  if (!std::exchange(gBarGraphs.dovelBarDrawn.at(bar), true)) {
+    window.canvas.Fill({1, 1, gScreenMetrics.barsWidth - 1, gScreenMetrics.barsHeight}, gDrawingKit.whiteBrush);
+    window.ends[bar] = window.baseRow;
+  }
+  MoveBar(window, bar, end, kEraseMargin);
+  window.drawGrid(window.canvas);
+}
 
 void RepaintBars() { Repaint(Bars()); }
 void RepaintQuadratureBars() { Repaint(QuadratureBars()); }
 void RepaintInphaseBars() { Repaint(InphaseBars()); }
+void RepaintDovelBars() {
+  Repaint(Bars(), [](int bar) { return gBarGraphs.dovelBarDrawn.at(bar); });
+}
 
 int BarBaseRow() { return BaseRowOf(gPlotSetup.barBase, gPlotSetup.barGridRows); }
 int InphaseBarBaseRow() { return BaseRowOf(gPlotSetup.inphaseBarBase, gPlotSetup.inphaseBarGridRows); }

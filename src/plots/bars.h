@@ -17,6 +17,9 @@ struct BarGraphs {
   Ends barISavedEnd = {};
   bool barsDrawn = false;  // BarsWnd or BarQWnd holds bars; clearing it starts them afresh
   bool barIDrawn = false;
+  // The Dovel array's bars are kept for the program's life, whatever clears the others. A channel that has
+  // drawn its bar has a sensor.
+  std::array<bool, kMostJwxSensors> dovelBarDrawn = {};
 };
 
 inline BarGraphs gBarGraphs;
@@ -26,13 +29,15 @@ void UpdateBars(std::span<const int> ends);
 void UpdateQuadratureBars(std::span<const int> ends);
 void UpdateInphaseBars(std::span<const int> ends);
 
-// One bar of BarsWnd, for an instrument that sends its channels one by one.
-void UpdateBar(int bar, int end);
+// One bar of BarsWnd, for the Dovel array, which sends its channels one by one. A channel's first bar clears the
+// window, and so the bars of the others until the window is next repainted.
+void UpdateDovelBar(int bar, int end);
 
 // Each draws its window's kept bars whole, and the grid.
 void RepaintBars();
 void RepaintQuadratureBars();
 void RepaintInphaseBars();
+void RepaintDovelBars();
 
 // The end row of a bar that shows nothing.
 int BarBaseRow();

@@ -1,5 +1,6 @@
 #include "plots/plot_windows.h"
 
+#include "core/build_options.h"
 #include "core/drawing_kit.h"
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
@@ -16,6 +17,9 @@ void CurveOnPaint() {
   if (!gLogging.mapShown) DrawProfileGrid(Canvas(gLogWindows.curve));
 }
 
+// The Dovel array's bars are kept, whatever has cleared the others.
+void BarsOnPaint() { ModelIs(InstrumentType::DOVEL) ? RepaintDovelBars() : RepaintBars(); }
+
 // White until the next position.
 void SpeedbarOnPaint() {}
 
@@ -31,7 +35,7 @@ bool RegisterPlotClass(std::string_view name) {
 }  // namespace
 
 bool RegisterPlotClasses() {
-  return RegisterPlotClass<CurveOnPaint>(kCurveClass) && RegisterPlotClass<RepaintBars>(kBarsClass) &&
+  return RegisterPlotClass<CurveOnPaint>(kCurveClass) && RegisterPlotClass<BarsOnPaint>(kBarsClass) &&
          RegisterPlotClass<RepaintQuadratureBars>(kBarQClass) && RegisterPlotClass<RepaintInphaseBars>(kBarIClass) &&
          RegisterPlotClass<SpeedbarOnPaint>(kSpeedbarClass);
 }

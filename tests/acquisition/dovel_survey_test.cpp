@@ -58,12 +58,33 @@ TEST(DovelSurvey, TheStationMovesOnceAScanAndANewLineGetsAWholeOne) {
   EXPECT_TRUE(rig.Sees("50.00"));
 }
 
+// Each channel's first bar clears the window, and the bars wiped so come back with a repaint every 20 frames.
+std::string FirstTwentyFrames() {
+  std::string frames;
+  for (int frame = 0; frame < 20; ++frame) frames += DovelFrameOf(std::array{1, 2, 4}.at(frame % 3), 90 * frame);
+  return frames;
+}
+
 TEST(DovelSurvey, EachFrameMovesItsOwnBarAndLeavesTheOthersStanding) {
   Rig rig({.program = "kuv-dovel"});
   rig.Keys("L");
-  rig.FromInstrument(Frames({1, 2, 4}) + DovelFrameOf(2, 0));
+  rig.FromInstrument(FirstTwentyFrames() + DovelFrameOf(2, 0));
   EXPECT_THAT(rig.Look("BarsWnd").pixels,
               testing::AllOf(Contains(0xFF0000), Not(Contains(0x00FF00)), Not(Contains(kRed)), Contains(0xFF00FF)));
+}
+
+TEST(DovelSurvey, TheBarsStayThroughGoARedrawAndTheProfileOptions) {
+  Rig rig({.program = "kuv-dovel"});
+  rig.OpenFile();
+  rig.FromInstrument(FirstTwentyFrames());
+  const Picture bars = rig.Look("BarsWnd");
+  EXPECT_THAT(bars.pixels, testing::AllOf(Contains(0xFF0000), Contains(0x00FF00), Contains(0xFF00FF)));
+  for (const char* keys : {"G", "Return P Return", "R O"}) {
+    rig.Keys(keys);
+    EXPECT_TRUE(rig.Look("BarsWnd") == bars) << keys;
+    rig.FromInstrument(DovelFrameOf(1, 90 * 18));  // as it was
+    EXPECT_TRUE(rig.Look("BarsWnd") == bars) << keys << ", then a frame";
+  }
 }
 
 TEST(DovelSurvey, ABreakTurnsOnlyTheChannelsWithASensorRed) {

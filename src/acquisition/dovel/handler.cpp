@@ -5,6 +5,7 @@
 #include "acquisition/reading_steps.h"
 #include "core/status_panel.h"
 #include "core/text.h"
+#include "core/windows.h"
 #include "datafile/writers.h"
 #include "plots/bars.h"
 #include "plots/profile.h"
@@ -27,6 +28,14 @@ void DrawDovelProfileStep(const DovelReading& reading, bool newScan) {
     ExtendCurve(reading.channel, gDovelScan.profileLastY[reading.channel], RowOf(reading, gPlotSetup.profileGain));
 }
 
+// A channel's first bar cleared the window, and with it the bars of the others, which this brings back.
+void RepaintBarsNowAndThen() {
+  constexpr int kFramesBetweenRepaints = 20;
+  if (++gDovelScan.framesSinceRepaint < kFramesBetweenRepaints) return;
+  gDovelScan.framesSinceRepaint = 0;
+  gLogWindows.bars.Repaint();
+}
+
 }  // namespace
 
 void LoggingOnDovelReading() {
@@ -40,7 +49,8 @@ void LoggingOnDovelReading() {
     DrawDovelProfileStep(*reading, newScan);
   }
   ShowValue(gStatusPanel.Value(reading->channel), Format("%11.3f", reading->value));
-  UpdateBar(reading->channel, RowOf(*reading, gPlotSetup.barGain));
+  UpdateDovelBar(reading->channel, RowOf(*reading, gPlotSetup.barGain));
+  RepaintBarsNowAndThen();
 }
 
 void ShowDovelBreak() {

@@ -15,6 +15,7 @@ using DovelChannelSet = std::array<bool, kDovelChannels>;
 struct DovelScan {
   DovelChannelSet channelPresent = {};  // it has delivered a value in this run
   std::array<int, kDovelChannels> profileLastY = {};
+  int framesSinceRepaint = 0;
 };
 
 inline DovelScan gDovelScan;
