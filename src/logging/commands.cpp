@@ -44,19 +44,31 @@ constexpr std::pair<LogCommand, FramedCommand> kCommands[] = {
     {LOGCMD_REMOVE_CALIBRATION, RemoveCalibrationCommand},
 };
 
+FramedCommand FramedCommandOf(LogCommand command) {
+  for (const auto& [code, framed] : kCommands)
+    if (code == command) return framed;
+  return nullptr;
+}
+
+// The menu is open in the frame of the command that it gives, so that the plot holds still under it too.
+Afterwards MenuCommand() {
+  const FramedCommand chosen = FramedCommandOf(ChooseFromMenu());
+  return chosen != nullptr && gLogging.loggingActive ? chosen() : Afterwards::RESTORE;
+}
+
 void Run(LogCommand command) {
   const bool monitoring = gLogging.state == LOG_MONITOR;
   switch (command) {
     case LOGCMD_PRESS_FOCUSED: return Run(LogCommand{gLogWindows.focusButton});
     case LOGCMD_FOCUS_NEXT: return MoveButtonFocus(1);
     case LOGCMD_FOCUS_PREV: return MoveButtonFocus(-1);
-    case LOGCMD_MENU: return Run(ChooseFromMenu());
+    case LOGCMD_MENU: return RunInFrame(MenuCommand);
     case LOGCMD_PRIMARY: return monitoring ? RunInFrame(FileCommand) : GoCommand();
     case LOGCMD_SECONDARY:
       return monitoring ? Run(IsJqFamily() ? LOGCMD_NULL : LOGCMD_SCALE_MAP) : RunInFrame(QuickLineCommand);
     default:
-      for (const auto& [code, framed] : kCommands)
-        if (code == command && gLogging.loggingActive) RunInFrame(framed);
+      if (const FramedCommand framed = FramedCommandOf(command); framed != nullptr && gLogging.loggingActive)
+        RunInFrame(framed);
   }
 }
 

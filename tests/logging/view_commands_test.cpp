@@ -80,8 +80,16 @@ TEST(ViewCommands, EveryWayOutOfACommandLetsTheMapFollowThePositionsAgain) {
       EXPECT_TRUE(Follows(rig, instrument)) << "after " << keys;
     }
     rig.Press("Menu");
+    EXPECT_FALSE(Follows(rig, instrument)) << "under the open menu";
     rig.Press("Hide Menu");
     EXPECT_TRUE(Follows(rig, instrument)) << "after Hide Menu";
+    for (const std::string item : {"New Line", "Scale Map", "Comment"}) {
+      rig.Press("Menu");
+      rig.Press(item);
+      EXPECT_FALSE(Follows(rig, instrument)) << "under the dialog of " << item;
+      rig.Keys("Escape");
+      EXPECT_TRUE(Follows(rig, instrument)) << "after " << item << " from the menu";
+    }
     rig.Keys("E");
     rig.Type("points.txt");
     rig.Keys("Return Return");
