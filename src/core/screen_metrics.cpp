@@ -31,17 +31,12 @@ ScreenMetrics ComputeScreenMetrics(platform::Size client, int textHeight) {
   const auto x = [&m](int units) { return static_cast<int>(units * m.scaleX); };
   const auto y = [&m](int units) { return static_cast<int>(units * m.scaleY); };
 
-  m.buttonTop = m.clientHeight - y(22);
   m.curveLeft = m.portrait ? x(5) : 4;
   m.curveTop = m.portrait ? y(13) : 4;
   m.curveWidth = static_cast<int>((m.portrait ? 231 : 215) * m.dotScale) - (small ? 0 : 1);
   m.curveHeight = m.curveWidth;
   m.speedBarHeight = y(5);
-  m.buttonHeight = m.portrait ? y(16) : 0;
-  m.barsHeight =
-      m.portrait ? m.clientHeight - m.curveTop - m.curveHeight - m.speedBarHeight - y(11) - m.buttonHeight - 1 : y(80);
   m.barsWidth = x(32);
-  m.barPaneWidth = (m.barsWidth - 2) / 2;
   return m;
 }
 

@@ -26,13 +26,13 @@ TEST(GridRows, FollowTheRangeAndWhereZeroLiesInIt) {
 TEST(ScreenMetrics, ClassAndOrientationComeFromTheClientArea) {
   const auto summary = [](int width, int height) {
     const ScreenMetrics m = ComputeScreenMetrics({width, height}, 14);
-    return std::vector{Index(m.screenClass), m.clientWidth, m.clientHeight, m.curveWidth, m.barsHeight};
+    return std::vector{Index(m.screenClass), m.clientWidth, m.clientHeight, m.curveWidth};
   };
-  EXPECT_THAT(summary(399, 399), ElementsAre(1, 240, 320, 231, 43));
-  EXPECT_THAT(summary(320, 240), ElementsAre(1, 320, 240, 215, 80));
-  EXPECT_THAT(summary(480, 604), ElementsAre(2, 480, 640, 461, 88));
-  EXPECT_THAT(summary(700, 444), ElementsAre(2, 700, 480, 429, 160));
-  EXPECT_THAT(summary(701, 444), ElementsAre(3, 701, 480, 429, 160));
+  EXPECT_THAT(summary(399, 399), ElementsAre(1, 240, 320, 231));
+  EXPECT_THAT(summary(320, 240), ElementsAre(1, 320, 240, 215));
+  EXPECT_THAT(summary(480, 604), ElementsAre(2, 480, 640, 461));
+  EXPECT_THAT(summary(700, 444), ElementsAre(2, 700, 480, 429));
+  EXPECT_THAT(summary(701, 444), ElementsAre(3, 701, 480, 429));
 }
 
 TEST(ReadingRate, UsesTheIntervalAsItIsStored) {
