@@ -15,7 +15,6 @@ struct MapStyle {
   platform::Color currentColorBackup = 0;
   platform::Color savedColorBackup = 0;
   platform::Color externalColorBackup = 0;
-  float gridIntervalCopy = 0;
 };
 
 inline MapStyle gMapStyle;

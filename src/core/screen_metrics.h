@@ -11,8 +11,6 @@ enum class ScreenClass { SMALL = 1, MEDIUM, LARGE };
 struct ScreenMetrics {
   bool portrait = true;  // a square counts as portrait
   ScreenClass screenClass = ScreenClass::SMALL;
-  int clientLeft = 0;
-  int clientTop = 0;
   int clientWidth = 0;
   int clientHeight = 0;
   double dotScale = 1;  // for fonts, dots and the square plot
@@ -50,8 +48,7 @@ inline platform::Rect ScaleRect(int x, int y, int width, int height) {
 }
 
 inline platform::Rect WholeScreen() {
-  const ScreenMetrics& screen = gScreenMetrics;
-  return platform::RectAt(screen.clientLeft, screen.clientTop, screen.clientWidth, screen.clientHeight);
+  return platform::RectAt(0, 0, gScreenMetrics.clientWidth, gScreenMetrics.clientHeight);
 }
 
 inline bool IsSmallScreen() { return gScreenMetrics.screenClass == ScreenClass::SMALL; }

@@ -13,8 +13,8 @@ bool TextFileReader::ReadBlock() {
 }
 
 std::string_view TextFileReader::ReadTextLine() {
-  // Room for a CR, and for one more character to show that the line is too long.
-  constexpr std::size_t kKept = kLongestLine + 2;
+  // Room for the CR of a line that is as long as a line can be.
+  constexpr std::size_t kKept = kLongestLine + 1;
   line_.clear();
   bool ended = false;
   while (!ended && (!unread_.empty() || ReadBlock())) {
@@ -25,7 +25,6 @@ std::string_view TextFileReader::ReadTextLine() {
   }
   if (!ended && lastLine_ == LastLine::NEEDS_LINE_FEED) line_.clear();
   if (line_.ends_with('\r')) line_.pop_back();
-  cut_ = line_.size() > kLongestLine;
   return Slice(line_, 0, kLongestLine);
 }
 

@@ -22,8 +22,6 @@ class TextFileReader {
   // The next line without its LF or CR LF, valid until the next call. Empty at the end and after an error.
   std::string_view ReadTextLine();
 
-  bool LineWasCut() const { return cut_; }
-
  private:
   bool ReadBlock();
 
@@ -33,7 +31,6 @@ class TextFileReader {
   std::string block_;
   std::string_view unread_;
   std::string line_;
-  bool cut_ = false;
 };
 
 }  // namespace kuv

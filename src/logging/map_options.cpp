@@ -170,7 +170,6 @@ void OpenMapOptions() {
     EditedStyle(marker) = StoredStyle(marker);
     BackupOf(marker) = ColorOf(marker);
   }
-  gMapStyle.gridIntervalCopy = gSettings.gridInterval;
   SetMapOptionsControls();
   gAppWindows.mapOptions.Show();
   gAppWindows.mapOptions.TakeFocus();

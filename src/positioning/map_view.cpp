@@ -240,12 +240,6 @@ void RedrawMap() {
 
 void ClearMapArea() { Canvas(gLogWindows.curve).Fill(WholeWindow(), gDrawingKit.whiteBrush); }
 
-void RedrawTrackInView() {
-  if (!gLogging.mapShown) return;
-  MapNewTrackPositions([](Point) {});
-  DrawTrackPointsInRect(Canvas(gLogWindows.curve), WholeWindow());
-}
-
 void SaveOrRestoreMapImage(MapImage what) {
   const Canvas canvas(gLogWindows.curve);
   MapView& map = gMapView;

@@ -82,9 +82,6 @@ void RedrawMap();
 // White over the whole window.
 void ClearMapArea();
 
-// The track points of the view, over what is there, while the map is shown.
-void RedrawTrackInView();
-
 enum class MapImage { SAVE, RESTORE };
 
 // Saving while an image is held puts that image back instead; restoring puts back the last image saved, once more

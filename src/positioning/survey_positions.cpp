@@ -20,7 +20,7 @@ using enum ExternalFileKind;
 constexpr std::size_t kMarkLength = 8;
 
 // Of the longest item that this system records, a total station's block; no receiver's line comes near it.
-constexpr std::size_t kLongestSentence = std::max<std::size_t>(271, RtsBlockFramer::kLongestBlock);
+constexpr std::size_t kLongestSentence = RtsBlockFramer::kLongestBlock;
 
 // Of this system's first record, whose setup digits begin with the working unit of the run.
 constexpr std::size_t kUnitOfRunAt = 15;

@@ -31,7 +31,6 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   static std::shared_ptr<Surface> Front();
 
   const std::string& Name() const { return class_.name; }
-  Surface* Parent() const { return parent_; }
   QWidget& Widget() const { return *widget_; }
   QImage& Pixels() { return pixels_; }
   bool IsShown() const;
