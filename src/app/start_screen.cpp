@@ -49,7 +49,7 @@ void DrawArc(const Canvas& canvas, int landscapeX, int inward) {
 }
 
 void DrawPictures(const Canvas& canvas) {
-  if (!ThisModel().pictureCode.empty())
+  if (ThisModel().hasPicture)
     canvas.Picture(ByOrientation(ScaleRect(1, 70, 90, 180), ScaleRect(2, 46, 168, 126)),
                    resources::InstrumentPicture(gScreenMetrics.portrait));
   canvas.Picture(ByOrientation(ScaleRect(5, 305, 120, 14), ScaleRect(2, 222, 137, 16)), resources::CompanyPicture());

@@ -9,10 +9,10 @@ namespace kuv {
 
 struct Model {
   InstrumentType type;
-  std::string_view version;      // empty for a model that has none
-  std::string_view configFile;   // empty: the settings are the defaults at every start
-  std::string_view pictureCode;  // empty: no picture on the start screen
-  std::string_view magic;        // the first nine bytes of a survey data file
+  std::string_view version;     // empty for a model that has none
+  std::string_view configFile;  // empty: the settings are the defaults at every start
+  bool hasPicture;              // of the instrument, on the start screen
+  std::string_view magic;       // the first nine bytes of a survey data file
   std::string_view dataFolder;
   std::string_view extension;
   std::string_view filterName;  // as in "KUVQZ Files (*.QZW)"
