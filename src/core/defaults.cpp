@@ -5,7 +5,6 @@
 #include "core/numbers.h"
 #include "core/plot_setup.h"
 #include "core/reading_rate.h"
-#include "core/run_state.h"
 #include "core/screen_metrics.h"
 
 namespace kuv {
@@ -58,8 +57,6 @@ void DeriveSettings() {
   gSettings.stationIncrement = StationIncrementOf(gSettings.surveyMode);
   gSettings.mapEdgeMargin = ToInt((5 * gSettings.mapMarginStep + 10) * 0.01 * gScreenMetrics.curveWidth);
   gSettings.mapReanchorDistance = gSettings.mapEdgeMargin + kReanchorBeyondMargin;
-  gLogging.readerMode = gSettings.surveyMode;
-  gStation.value = gSettings.startStation;
 }
 
 void SetChannelCount() { gPlotSetup.channelCount = ChannelCount(); }
