@@ -32,13 +32,9 @@ bool IsPlotted(const ChannelSlots& slots, int slot) {
   return slots.present[slot] && gPlotSetup.activeRows[slot] && !ModelIs(InstrumentType::TYPE5);
 }
 
-float ApplySquareRootScale(float value) {
-  return gSettings.profileDisplayMode == PROFILE_COMPRESSED ? std::copysign(std::sqrt(std::abs(value)), value) : value;
-}
-
-std::array<float, 4> ApplySquareRootScale4(std::array<float, 4> values) {
-  for (float& value : values) value = ApplySquareRootScale(value);
-  return values;
+void ApplySquareRootScale(std::span<float> values) {
+  if (gSettings.profileDisplayMode != PROFILE_COMPRESSED) return;
+  for (float& value : values) value = std::copysign(std::sqrt(std::abs(value)), value);
 }
 
 }  // namespace kuv

@@ -30,8 +30,7 @@ ConductivityRows ScaleConductivityToScreen(const ChannelSlots& slots);
 // Whether the profile has a point for this slot of this frame.
 bool IsPlotted(const ChannelSlots& slots, int slot);
 
-// The signed square root when the operator has chosen compressed profiles, and else the value itself.
-float ApplySquareRootScale(float value);
-std::array<float, 4> ApplySquareRootScale4(std::array<float, 4> values);
+// Takes each value's signed square root when the operator has chosen compressed profiles, and else leaves them.
+void ApplySquareRootScale(std::span<float> values);
 
 }  // namespace kuv

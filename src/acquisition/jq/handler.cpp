@@ -33,8 +33,7 @@ void ShowJqValues(const JqValues& values) {
 
 void TakeReading() {
   const JqValues values = DecodeJqFrame(gInstrumentFrame.bytes);
-  const std::array shown = {ApplySquareRootScale(values.first), ApplySquareRootScale(values.second)};
-  const ScreenRows rows = ScaleToScreen(shown);
+  const ScreenRows rows = RowsOfJq(values);
   if (LatchTrigger(values.marked) && WriteJqRecord()) {
     AdvanceStation();
     DrawProfileStep(rows.profile);
@@ -51,6 +50,12 @@ void LoggingOnJqReading() {
     case InstrumentPhase::MEASURING: return TakeReading();
     case InstrumentPhase::NORMALIZATION: return;
   }
+}
+
+ScreenRows RowsOfJq(const JqValues& values) {
+  std::array shown = {values.first, values.second};
+  ApplySquareRootScale(shown);
+  return ScaleToScreen(shown);
 }
 
 }  // namespace kuv

@@ -3,6 +3,7 @@
 #include "acquisition/hand_over.h"
 #include "acquisition/handshake.h"
 #include "acquisition/jq/frame.h"
+#include "acquisition/jq/handler.h"
 #include "acquisition/nulling.h"
 #include "core/feed_framer.h"
 #include "core/windows.h"
@@ -36,9 +37,7 @@ bool ShakeHands() { return SendInstrumentCommand(gInstrumentLink.gainCode, kNorm
 
 void ReplayJqLine() {
   ReplayNulledLine("TM", [](std::string_view record, const NullOffsets& offsets) {
-    const JqValues values = DecodeJqRecord(record, offsets);
-    const std::array shown = {ApplySquareRootScale(values.first), ApplySquareRootScale(values.second)};
-    return ScaleToScreen(shown).profile;
+    return RowsOfJq(DecodeJqRecord(record, offsets)).profile;
   });
 }
 

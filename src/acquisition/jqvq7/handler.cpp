@@ -49,7 +49,7 @@ void ShowJqVq7Values(const JqVq7Values& values) {
 void TakeReading() {
   const JqVq7Reading reading = DecodeJqVq7Frame(gInstrumentFrame.bytes);
   const JqVq7Values& values = reading.values;
-  const ScreenRows rows = ScaleToScreen(ApplySquareRootScale4(values.channels));
+  const ScreenRows rows = RowsOfJqVq7(values);
   if (!IsKrvEdition()) ShowField(gStatusPanel.value4Label, Format("%c:", values.FourthLabel()));
   if (LatchTrigger(values.Marked()) && WriteJqVq7FrameRecord(reading.record)) {
     BeepForReading();
@@ -68,6 +68,12 @@ void LoggingOnJqVq7Reading() {
     case InstrumentPhase::NULLING: return TakeNullReading();
     case InstrumentPhase::MEASURING: return TakeReading();
   }
+}
+
+ScreenRows RowsOfJqVq7(const JqVq7Values& values) {
+  std::array shown = values.channels;
+  ApplySquareRootScale(shown);
+  return ScaleToScreen(shown);
 }
 
 }  // namespace kuv

@@ -3,6 +3,7 @@
 #include "acquisition/hand_over.h"
 #include "acquisition/handshake.h"
 #include "acquisition/jqvq7/frame.h"
+#include "acquisition/jqvq7/handler.h"
 #include "acquisition/jqvq7/normalization.h"
 #include "acquisition/nulling.h"
 #include "core/feed_framer.h"
@@ -54,7 +55,7 @@ bool ShakeHands() { return SendInstrumentCommand(gInstrumentLink.gainCode, kNorm
 void ReplayJqVq7Line() {
   const JqVq7Setup setup = JqVq7SetupInForce();
   ReplayNulledLine(kJqVq7FreeRunLetters, [&setup](std::string_view record, const NullOffsets& offsets) {
-    return ScaleToScreen(ApplySquareRootScale4(DecodeJqVq7Record(record, offsets, setup).channels)).profile;
+    return RowsOfJqVq7(DecodeJqVq7Record(record, offsets, setup)).profile;
   });
 }
 

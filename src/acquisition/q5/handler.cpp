@@ -27,14 +27,18 @@ void ShowQ5Values(const Q5Values& values, bool marked) {
 // Every frame that is handed over while logging is a reading: the Q5 has no trigger of its own.
 void LoggingOnQ5Reading() {
   const Q5Values values = DecodeQ5(gInstrumentFrame.bytes);
-  const std::array shown = {static_cast<float>(values.first), static_cast<float>(values.second)};
-  const ScreenRows rows = ScaleToScreen(shown);
+  const ScreenRows rows = RowsOfQ5(values);
   if (IsLogging() && WriteQ5Record()) {
     AdvanceStation();
     DrawProfileStep(rows.profile);
   }
   ShowQ5Values(values, IsQ5Marked(gInstrumentFrame.bytes));
   UpdateBars(rows.bars);
+}
+
+ScreenRows RowsOfQ5(const Q5Values& values) {
+  const std::array shown = {static_cast<float>(values.first), static_cast<float>(values.second)};
+  return ScaleToScreen(shown);
 }
 
 }  // namespace kuv

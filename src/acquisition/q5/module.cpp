@@ -2,6 +2,7 @@
 
 #include "acquisition/hand_over.h"
 #include "acquisition/q5/frame.h"
+#include "acquisition/q5/handler.h"
 #include "core/feed_framer.h"
 #include "core/plot_setup.h"
 #include "core/windows.h"
@@ -27,9 +28,7 @@ void Q5ReaderThread(const platform::SerialPort& port) {
 void ReplayQ5Line() {
   LineReplay::Walk({}, [](std::string_view record, LineReplay& replay) {
     if (record.front() != REC_READING && record.front() != REC_MARKED_READING) return;
-    const Q5Values values = DecodeQ5(record);
-    const std::array shown = {static_cast<float>(values.first), static_cast<float>(values.second)};
-    replay.AddReading(ScaleToScreen(shown).profile);
+    replay.AddReading(RowsOfQ5(DecodeQ5(record)).profile);
   });
 }
 
