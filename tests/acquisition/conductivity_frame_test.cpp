@@ -137,7 +137,8 @@ TEST_P(ConductivityDecoder, GivesTheValuesOfTheTablesAndTheSameForTheRecord) {
   const std::string frame = WithoutEnd(c.frame);
   // A record begins with the frame, in a station's further readings with another first character.
   const std::string record = "2" + frame.substr(1) + std::string(12 - frame.size(), ' ') + " 1000000000";
-  for (const ConductivityValues& values : {DecodeConductivityFrame(frame), DecodeConductivityRecord(record)}) {
+  for (const ConductivityValues& values :
+       {DecodeConductivityFrame(frame), DecodeConductivityRecord(record, ConductivitySetupInForce())}) {
     EXPECT_EQ(values.slots.present, slots.present);
     EXPECT_THAT(values.slots.value, nearAll(slots.value));
     EXPECT_THAT(values.shown, ElementsAre(near(c.shown[0]), near(c.shown[1])));

@@ -61,23 +61,24 @@ void SetComponent(ConductivityValues& values, Component kind, bool vertical, flo
 }
 
 // Switched to a single component, the VKZJ sends the in-phase in the first field, and in that field's range.
-void DecodeZj(Status status, const FrameCounts& counts, ConductivityValues& values) {
+void DecodeZj(Status status, const FrameCounts& counts, const ConductivitySetup& setup, ConductivityValues& values) {
   constexpr double kInphasePerConductivity = 0.25;
   constexpr double kShortBoomGain = 3.35;
   const Range& range = kZjRanges[status.RangeCode()];
   values.range = range.name;
   float inphase = kZj10.Scaled(counts[1]);
-  if (gSettings.component == Component::BOTH) {
+  if (setup.component == Component::BOTH) {
     SetComponent(values, Component::CONDUCTIVITY, values.vertical, range.Scaled(counts[0]));
   } else {
     values.shown[0] = counts[0];
     inphase = ToFloat(range.Scaled(counts[0]) * kInphasePerConductivity);
   }
-  if (gSettings.zjBoomType == ZjBoomType::SHORT) inphase = ToFloat(inphase / kShortBoomGain);
+  if (setup.boom == ZjBoomType::SHORT) inphase = ToFloat(inphase / kShortBoomGain);
   SetComponent(values, Component::INPHASE, values.vertical, inphase);
 }
 
-void DecodeQzb(Status status, const FrameCounts& counts, ConductivityValues& values) {
+void DecodeQzb(Status status, const FrameCounts& counts, const ConductivitySetup& /*setup*/,
+               ConductivityValues& values) {
   const auto& [conductivity, inphase] = kQzbRanges[status.ShortRangeCode()];
   values.range = conductivity.name;
   values.inphaseRange = inphase.name;
@@ -85,7 +86,8 @@ void DecodeQzb(Status status, const FrameCounts& counts, ConductivityValues& val
   SetComponent(values, Component::INPHASE, values.vertical, inphase.Scaled(counts[0]) / status.Multiplier());
 }
 
-void DecodeQzDd(Status status, const FrameCounts& counts, ConductivityValues& values) {
+void DecodeQzDd(Status status, const FrameCounts& counts, const ConductivitySetup& /*setup*/,
+                ConductivityValues& values) {
   const Range& range = kQzRanges[status.RangeCode()];
   values.range = range.name;
   values.kind = status.Kind();
@@ -95,14 +97,16 @@ void DecodeQzDd(Status status, const FrameCounts& counts, ConductivityValues& va
   }
 }
 
-void DecodeQz(Status status, const FrameCounts& counts, ConductivityValues& values) {
+void DecodeQz(Status status, const FrameCounts& counts, const ConductivitySetup& /*setup*/,
+              ConductivityValues& values) {
   const Range& range = kQzRanges[status.RangeCode()];
   values.range = range.name;
   values.kind = status.Kind();
   SetComponent(values, values.kind, values.vertical, range.Scaled(counts[0]) / status.Multiplier());
 }
 
-void DecodeQj3(Status status, const FrameCounts& counts, ConductivityValues& values) {
+void DecodeQj3(Status status, const FrameCounts& counts, const ConductivitySetup& /*setup*/,
+               ConductivityValues& values) {
   constexpr std::array<float, 3> kSpacings = {10, 20, 40};
   constexpr std::array kSpacingByCode = {1, 1, 0, 2};
   const Range& range = kQj3Ranges[status.RangeCode()];
@@ -114,7 +118,8 @@ void DecodeQj3(Status status, const FrameCounts& counts, ConductivityValues& val
 }
 
 // However it is held, it has only the vertical slots.
-void DecodeType5(Status status, const FrameCounts& counts, ConductivityValues& values) {
+void DecodeType5(Status status, const FrameCounts& counts, const ConductivitySetup& /*setup*/,
+                 ConductivityValues& values) {
   const Range& range = kType5Ranges[status.RangeCode()];
   values.range = range.name;
   SetComponent(values, Component::CONDUCTIVITY, true, range.Scaled(counts[0]));
@@ -136,17 +141,21 @@ ConductivityValues DecodeRimZj(std::string_view frame) {
 
 }  // namespace
 
-ConductivityValues DecodeConductivityFrame(std::string_view frame) {
+ConductivitySetup ConductivitySetupInForce() {
+  return {gBuildOptions.instrumentType, gSettings.component, gSettings.zjBoomType};
+}
+
+ConductivityValues DecodeConductivity(std::string_view frame, const ConductivitySetup& setup) {
   constexpr std::size_t kStatusAt = 1;
   // By instrument type.
   constexpr std::array kDecoders = {DecodeZj, DecodeQzb, DecodeQzDd, DecodeQz, DecodeQj3, DecodeType5};
-  if (ModelIs(InstrumentType::RIMZJ)) return DecodeRimZj(frame);
+  if (setup.type == InstrumentType::RIMZJ) return DecodeRimZj(frame);
 
   const Status status = {ByteAt(frame, kStatusAt)};
   ConductivityValues values;
   values.marked = status.Marked();
   values.vertical = status.Vertical();
-  kDecoders.at(Index(gBuildOptions.instrumentType))(status, CountsOfFrame(frame), values);
+  kDecoders.at(Index(setup.type))(status, CountsOfFrame(frame), setup, values);
   return values;
 }
 

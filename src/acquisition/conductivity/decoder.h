@@ -25,10 +25,25 @@ struct ConductivityValues {
   int inphaseRange = 0;  // the VKQZB's only
 };
 
-// For the model of this build. The VKZJ's values also depend on the component and the boom in the settings.
-ConductivityValues DecodeConductivityFrame(std::string_view frame);
+// What the values depend on besides the bytes.
+struct ConductivitySetup {
+  InstrumentType type = InstrumentType::ZJ;
+  Component component = Component::BOTH;   // the VKZJ's, as the operator has switched it
+  ZjBoomType boom = ZjBoomType::STANDARD;  // the VKZJ's
+};
+
+// The model of this build, switched as the settings say.
+ConductivitySetup ConductivitySetupInForce();
+
+ConductivityValues DecodeConductivity(std::string_view frame, const ConductivitySetup& setup);
+
+inline ConductivityValues DecodeConductivityFrame(std::string_view frame) {
+  return DecodeConductivity(frame, ConductivitySetupInForce());
+}
 
 // A record begins with its frame, and a field that the frame lacks is blank.
-inline ConductivityValues DecodeConductivityRecord(std::string_view record) { return DecodeConductivityFrame(record); }
+inline ConductivityValues DecodeConductivityRecord(std::string_view record, const ConductivitySetup& setup) {
+  return DecodeConductivity(record, setup);
+}
 
 }  // namespace kuv

@@ -68,7 +68,8 @@ bool DetectQzFrameLength() {
 }
 
 void ReplayMeterLine() {
-  ReplayConductivityLine([](std::string_view record) { return DecodeConductivityRecord(record).slots; });
+  const ConductivitySetup setup = ConductivitySetupInForce();
+  ReplayConductivityLine([&setup](std::string_view record) { return DecodeConductivityRecord(record, setup).slots; });
 }
 
 }  // namespace
