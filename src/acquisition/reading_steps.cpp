@@ -1,15 +1,21 @@
 #include "acquisition/reading_steps.h"
 
+#include "acquisition/hand_over.h"
 #include "core/numbers.h"
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "datafile/records.h"
+#include "datafile/writers.h"
 #include "platform/sound.h"
 
 namespace kuv {
 namespace {
 
 bool WaitsForTrigger(bool averaging) { return gSettings.surveyMode == SurveyMode::MANUAL && !averaging; }
+
+char LeadOfNextReading(char frameLead) {
+  return gStation.readingIndex == 0 ? frameLead : static_cast<char>(REC_STATION_READING_2 + gStation.readingIndex - 1);
+}
 
 }  // namespace
 
@@ -25,8 +31,9 @@ bool LatchTrigger(bool marked, bool averaging) {
   return latch == Latch::RECORD && IsLogging();
 }
 
-char LeadOfNextReading(char frameLead) {
-  return gStation.readingIndex == 0 ? frameLead : static_cast<char>(REC_STATION_READING_2 + gStation.readingIndex - 1);
+bool WriteStationReading(std::string frame) {
+  frame.front() = LeadOfNextReading(frame.front());
+  return WriteReadingRecord(frame, gInstrumentFrame.tick);
 }
 
 void BeepForReading() {

@@ -1,6 +1,8 @@
 // The steps that the reading handlers of all models are made of.
 #pragma once
 
+#include <string>
+
 #include "core/run_state.h"
 #include "platform/geometry.h"
 
@@ -10,8 +12,9 @@ namespace kuv {
 // Manual mode only the first of each press. An average that has begun takes every frame, as Auto mode does.
 bool LatchTrigger(bool marked, bool averaging = false);
 
-// The first byte of the next record: the frame's own, or '2' to '6' for a station's further readings.
-char LeadOfNextReading(char frameLead);
+// Records the frame with the tick of gInstrumentFrame. Its first byte stays, but a station's further readings are
+// led by '2' to '6'.
+bool WriteStationReading(std::string frame);
 
 // Counts a recorded reading towards the next beep.
 void BeepForReading();

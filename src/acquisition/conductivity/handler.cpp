@@ -6,7 +6,6 @@
 #include "acquisition/hand_over.h"
 #include "acquisition/reading_steps.h"
 #include "core/status_panel.h"
-#include "datafile/writers.h"
 #include "plots/profile.h"
 
 namespace kuv {
@@ -39,14 +38,9 @@ void ShowAverageProgress() {
   FillField(gStatusPanel.value2);
 }
 
-bool WriteConductivityRecord(std::string frame) {
-  frame.front() = LeadOfNextReading(frame.front());
-  return WriteReadingRecord(frame, gInstrumentFrame.tick);
-}
-
 void TakeReading(const std::string& frame, const ConductivityValues& values, bool record) {
   const ConductivityRows rows = ScaleConductivityToScreen(values.slots);
-  if (record && WriteConductivityRecord(frame)) {
+  if (record && WriteStationReading(frame)) {
     BeepForReading();
     DrawConductivityProfileStep(values.slots, rows.profile, AdvanceStation());
   }

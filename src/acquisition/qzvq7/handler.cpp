@@ -7,7 +7,6 @@
 #include "acquisition/reading_steps.h"
 #include "core/status_panel.h"
 #include "core/text.h"
-#include "datafile/writers.h"
 #include "plots/bars.h"
 #include "plots/profile.h"
 
@@ -47,11 +46,6 @@ void ShowAverageProgress() {
   ShowSampleCount(gStatusPanel.value3, gQzVq7Average.words.Count());
 }
 
-bool WriteQzVq7FrameRecord(std::string frame) {
-  frame.front() = LeadOfNextReading(frame.front());
-  return WriteReadingRecord(frame, gInstrumentFrame.tick);
-}
-
 // Outside logging every frame is handed over, so the lines are thinned here to the pace of the readings.
 void EchoToOutputPort(const QzVq7Values& values) {
   if (!gSettings.dataOutput) return;
@@ -66,7 +60,7 @@ void EchoToOutputPort(const QzVq7Values& values) {
 
 void TakeReading(const std::string& frame, const QzVq7Values& values, bool record) {
   const ConductivityRows rows = ScaleConductivityToScreen(values.slots);
-  if (record && WriteQzVq7FrameRecord(frame)) {
+  if (record && WriteStationReading(frame)) {
     BeepForReading();
     DrawConductivityProfileStep(values.slots, rows.profile, AdvanceStation());
   }
