@@ -50,8 +50,10 @@ bool EditsRate() { return ListsMode() && !IsQ5Variant(); }
 bool ListsComponent() { return ModelIs(ZJ, QZDD, QZ); }
 bool ListsDipole() { return ModelIs(ZJ, QZB, QZ, QZVQ7); }
 
-// Outside Manual mode the VKQZ-DD and the VKQZ offer no "Both", so their list starts one further on.
-int FirstComponent(SurveyMode mode) { return ModelIs(QZDD, QZ) && mode != MANUAL ? 1 : 0; }
+// Outside Manual mode the VKQZ-DD and the VKQZ offer no "Both", so their list starts one further on. The VKZJ
+// offers the same components in every mode.
+bool ComponentsFollowMode() { return ModelIs(QZDD, QZ); }
+int FirstComponent(SurveyMode mode) { return ComponentsFollowMode() && mode != MANUAL ? 1 : 0; }
 
 Field ComponentField(SurveyMode mode, Component& component) {
   Entries entries = {"Both", "Inphase", "Conductivity"};
@@ -105,9 +107,11 @@ RateRow RateRowOf(Moment moment) {
   if (IsQ5Variant()) return {"Readings/s", "See System", false};
   if (gEdit.mode == AUTO) return {"Readings/s", Format("%.2f", 1 / gSettings.readingInterval), true};
   if (gEdit.mode == WHEEL) return {"Readings/s", "Not Available", false};
-  // Manual mode: the conductivity meters average samples, and the others have nothing to set.
-  const char* label = moment == Moment::OPENING ? "Sample/Rdg" : nullptr;
-  if (!IsConductivityMeter()) return {label, "Not Available", false};
+  // Manual mode: the conductivity meters average samples, and the others have nothing to set. Their field is left
+  // open at opening, and OK never reads it.
+  const bool opening = moment == Moment::OPENING;
+  const char* label = opening ? "Sample/Rdg" : nullptr;
+  if (!IsConductivityMeter()) return {label, "Not Available", opening};
   return {label != nullptr ? label : "Samples/Rdg", Format("%d", gEdit.samples), true};
 }
 
@@ -125,10 +129,8 @@ void ShowIncrement(const Dialog& dialog) {
   dialog.Item(IDC_STATION_INCREMENT).SetText(Format("%.3f", gEdit.increment));
 }
 
-void ShowCoils(const Dialog& dialog) {
-  if (ListsComponent()) ComponentField(gEdit.mode, gEdit.component).show(dialog);
-  if (ListsDipole()) DipoleField(gEdit.mode, gEdit.dipole).show(dialog);
-}
+void ShowComponent(const Dialog& dialog) { ComponentField(gEdit.mode, gEdit.component).show(dialog); }
+void ShowDipole(const Dialog& dialog) { DipoleField(gEdit.mode, gEdit.dipole).show(dialog); }
 
 void OpenSurveySetup(Dialog& dialog) {
   gEdit = {.mode = gSettings.surveyMode,
@@ -147,20 +149,24 @@ void OpenSurveySetup(Dialog& dialog) {
     ModeField().show(dialog);
   }
   ShowRate(dialog, Moment::OPENING);
-  ShowCoils(dialog);
+  if (ListsComponent()) ShowComponent(dialog);
+  if (ListsDipole()) ShowDipole(dialog);
   ShowIncrement(dialog);
   ShowFields(dialog, LineFields());
 }
 
-// The coils follow the mode: outside Manual mode there is no "Both".
+// The coils follow the mode: outside Manual mode there is no "Both". A list that stays the same keeps what the
+// operator chose in it.
 void ChangeMode(const Dialog& dialog, SurveyMode chosen) {
   const bool leavingManual = gEdit.mode == MANUAL && chosen != MANUAL;
-  if (leavingManual && ModelIs(QZDD, QZ) && gEdit.component == Component::BOTH) gEdit.component = Component::INPHASE;
+  if (leavingManual && ComponentsFollowMode() && gEdit.component == Component::BOTH)
+    gEdit.component = Component::INPHASE;
   if (leavingManual && gEdit.dipole == DipoleMode::BOTH) gEdit.dipole = DipoleMode::VERTICAL;
   gEdit.increments.at(Index(gEdit.mode)) = gEdit.increment;
   gEdit.increment = gEdit.increments.at(Index(chosen));
   gEdit.mode = chosen;
-  ShowCoils(dialog);
+  if (ComponentsFollowMode()) ShowComponent(dialog);
+  if (ListsDipole()) ShowDipole(dialog);
 }
 
 void OnModeChosen(const Dialog& dialog) {

@@ -208,6 +208,16 @@ TEST(SurveySetup, TheCoilsFollowTheModeAndCancelKeepsThem) {
     EXPECT_EQ(rig.SavedSettings().dipoleMode, DipoleMode::VERTICAL);
   }
   {
+    // The VKZJ's list is the same in every mode, so the operator's choice in it outlives a change of mode.
+    Rig rig({.program = "kuv-zj", .settings = [](Settings& s) { s.component = Component::BOTH; }});
+    rig.Keys("S");
+    rig.Choose(622, "Inphase");
+    rig.Choose(kMode, "Manual");
+    EXPECT_EQ(rig.TextOf(622), "Inphase");
+    rig.Press("OK");
+    EXPECT_EQ(rig.SavedSettings().component, Component::INPHASE);
+  }
+  {
     Rig rig({.settings = manual(Component::BOTH, DipoleMode::BOTH)});
     rig.Keys("S");
     rig.Choose(kMode, "Auto");
