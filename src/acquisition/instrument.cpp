@@ -116,7 +116,8 @@ void ResetLink() {
 }  // namespace
 
 bool StartInstrument() {
-  constexpr int kSettleMs = 100;  // for an instrument that the port's opening has just woken
+  constexpr int kSettleMs = 100;       // for an instrument that the port's opening has just woken
+  constexpr int kReadersStartMs = 50;  // for the readers to be at their ports before the run goes on
   gInstrumentLink.markerLineStatus = 0;
   if (!ConnectInstrument() || !ConnectMarker()) return false;
   if (!IsConductivityMeter() && !IsQ5Variant()) DelayMs(kSettleMs);
@@ -126,7 +127,10 @@ bool StartInstrument() {
   ResetLink();
   CallIfAny(module.prepare);
   StartReaders();
-  if (module.reader != nullptr && !IsSimulatedWjk()) SetLinkTimer(LinkTimerPeriod(false));
+  // The simulated gradiometer feeds itself, and the Q5 keeps a pace of its own.
+  const bool timed = module.reader != nullptr && !IsSimulatedWjk();
+  if (timed) SetLinkTimer(LinkTimerPeriod(false));
+  if (timed && !IsQ5Variant()) DelayMs(kReadersStartMs);
   return true;
 }
 

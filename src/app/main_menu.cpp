@@ -19,7 +19,9 @@ namespace kuv {
 namespace {
 
 void ExitProgram() {
+  constexpr int kAwakeEndsMs = 100;  // a moment for the keep-awake thread before the windows go
   gWorkers.keepAwake = false;
+  DelayMs(kAwakeEndsMs);
   gAppWindows.main.Send({platform::kClose});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/feed_framer.h"
 #include "core/run_state.h"
+#include "core/services.h"
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -60,6 +61,8 @@ void FollowOnMap(GroundPoint position) {
 }  // namespace
 
 void RtsReaderThread(const platform::SerialPort& port) {
+  constexpr int kSettleMs = 100;  // for a station that the port's opening has just woken
+  DelayMs(kSettleMs);
   Tick blockTick = 0;
   FeedFramer(port, RtsBlockFramer(), [&blockTick](const RtsBlockEvent& event) {
     if (const auto* begins = std::get_if<RtsBlockBegins>(&event)) {

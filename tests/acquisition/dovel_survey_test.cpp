@@ -37,10 +37,10 @@ TEST(DovelSurvey, WritesTheWholeFileByteForByteWithBrokenGroupsInTheirPlaces) {
   EXPECT_THAT(rig.DataRecords(),
               ElementsAre("KUVZX   W312GRD000        ", "Hq122114A    0.200        ", "G   0.00   0.00 3 010     ",
                           "L0                        ", "B       0.00              ", "AS            1.000       ",
-                          "Z21122026 14:05:00        ", "*14:05:00.101      1000101", "X$STARTED0         1000101",
-                          "T1\x80\x00\x0A\x03     1.280   1000101"s, "T0\x90\x03       0.000   1000126",
-                          "T4\xB4\x62\x2E\x03-23554.176   1000126", "T0wxyz     0.000   1000126",
-                          "X$PAUSED           1000126", "X$F      0         1000126", "X$P      0         1000126"));
+                          "Z21122026 14:05:00        ", "*14:05:00.152      1000152", "X$STARTED0         1000152",
+                          "T1\x80\x00\x0A\x03     1.280   1000152"s, "T0\x90\x03       0.000   1000177",
+                          "T4\xB4\x62\x2E\x03-23554.176   1000177", "T0wxyz     0.000   1000177",
+                          "X$PAUSED           1000177", "X$F      0         1000177", "X$P      0         1000177"));
   EXPECT_EQ(rig.device.DataFiles().back(), rig.device.Storage() / "My Documents/DATAKUVZX/122114A.ZXV");
 }
 

@@ -37,9 +37,9 @@ TEST(JwxSurvey, WritesTheWholeFileByteForByteWithTheTickOfEachDollar) {
               ElementsAre("KUVJWX  W202GRD0 0 3  3   ", "Hq122114A    0.200        ", "G   0.00   0.00 3 010     ",
                           "G   0.00   1.00           ", "G  -1.25   3.00           ", "G   4.00   5.00           ",
                           "L0                        ", "B       0.00              ", "AS            1.000       ",
-                          "Z21122026 14:05:00        ", "*14:05:00.101      1000101", "X$STARTED0         1000101",
-                          "TT 54012.125,0987,154020.5", "=00,0012, 48000.000,1100  ", ">000001            1000301",
-                          "X$PAUSED           1000331", "X$F      0         1000331", "X$P      0         1000331"));
+                          "Z21122026 14:05:00        ", "*14:05:00.152      1000152", "X$STARTED0         1000152",
+                          "TT 54012.125,0987,154020.5", "=00,0012, 48000.000,1100  ", ">000001            1000352",
+                          "X$PAUSED           1000382", "X$F      0         1000382", "X$P      0         1000382"));
   EXPECT_EQ(rig.device.DataFiles().back(), rig.device.Storage() / "My Documents/DATAKUVJWX/122114A.JWX");
 }
 

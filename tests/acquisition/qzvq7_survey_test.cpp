@@ -20,7 +20,7 @@ void Manual(Settings& settings, int samples) {
 }
 
 std::string Numbered(int mode, std::uint16_t number) { return QzVq7Frame(mode, {0, 0, number, 0, 0, 0}); }
-std::string RecordOf(const std::string& frame, platform::Tick tick = 1000000) {
+std::string RecordOf(const std::string& frame, platform::Tick tick = 1000051) {
   return Stamped(frame.substr(0, 14), tick);
 }
 
@@ -46,10 +46,10 @@ TEST(QzVq7Survey, WritesTheWholeFileByteForByteInAnyLocale) {
   expected.insert(
       expected.end(),
       {"L0                        ", "B       0.00              ", "AS            1.000       ",
-       "Z21122026 14:05:00        ", "*14:05:00.000      1000000", "X$STARTED0         1000000",
-       RecordOf(awkward, 1000188), RecordOf(plain, 1000376), "X$PAUSED           1000376", "L1.00                     ",
+       "Z21122026 14:05:00        ", "*14:05:00.051      1000051", "X$STARTED0         1000051",
+       RecordOf(awkward, 1000239), RecordOf(plain, 1000427), "X$PAUSED           1000427", "L1.00                     ",
        "B       1.00              ", "AN           -1.000       ", "Z21122026 14:05:00        ",
-       "*14:05:00.376      1000376", "X$F      0         1000376", "X$P      0         1000376"});
+       "*14:05:00.427      1000427", "X$F      0         1000427", "X$P      0         1000427"});
   EXPECT_EQ(rig.DataRecords(), expected);
   EXPECT_EQ(rig.device.DataFiles().back(), rig.device.Storage() / "My Documents/DATAKUVQZVQ7/122114A.QZW");
   EXPECT_EQ(rig.device.output.Receive(),
@@ -139,7 +139,7 @@ TEST(QzVq7Survey, AnUnfinishedAverageLeavesNoTraceInTheSettingsOrTheNextRun) {
   rig.FromInstrument(Numbered(kVertical, 1) + Numbered(kVertical, 1));
   EXPECT_THAT(rig.RecordsOf("T"), IsEmpty());
   rig.FromInstrument(Numbered(kVerticalPressed, 10) + Numbered(kVertical, 20));
-  EXPECT_THAT(rig.RecordsOf("T"), ElementsAre(RecordOf(Numbered(kVerticalPressed, 15))));
+  EXPECT_THAT(rig.RecordsOf("T"), ElementsAre(RecordOf(Numbered(kVerticalPressed, 15), rig.Now())));
 }
 
 TEST(QzVq7Survey, AHeldSoftMarkerKeyMarksFramesAndAnyOtherKeyPauses) {

@@ -38,6 +38,12 @@ void PrintTo(const Stream& stream, std::ostream* out) { *out << stream.program; 
 
 class StreamModel : public testing::TestWithParam<Stream> {
  protected:
+  // The instrument sends from the moment that the run has begun, before the watch first looks.
+  void StartStreaming() {
+    rig.StartLogging();
+    rig.FromInstrument(GetParam().readingAt(0));
+  }
+
   void Walk(int steps) {
     for (int step = 0; step < steps; ++step) {
       rig.Advance(200);
@@ -70,7 +76,7 @@ TEST_P(StreamModel, TheRedrawGivesThePixelsOfTheLiveProfileOfThisLineOnly) {
 }
 
 TEST_P(StreamModel, AfterAShortSilenceRecordingAndTheWatchGoOnAtTheirOldPace) {
-  rig.StartLogging();
+  StartStreaming();
   for (std::size_t breaks = 0; breaks < 2; ++breaks) {
     const std::size_t before = rig.RecordsOf("T").size();
     Walk(1);
@@ -87,7 +93,7 @@ TEST_P(StreamModel, AfterAShortSilenceRecordingAndTheWatchGoOnAtTheirOldPace) {
 }
 
 TEST_P(StreamModel, ALongSilenceIsRecordedEverySecondAndEndsTheProgram) {
-  rig.StartLogging();
+  StartStreaming();
   Walk(1);
   rig.Advance(GetParam().firstBreakMs, 200);
   rig.Advance(1000 * (GetParam().missLimit - 1), 500);

@@ -26,10 +26,10 @@ TEST(WjkSurvey, WritesTheWholeFileByteForByte) {
   EXPECT_THAT(rig.DataRecords(),
               ElementsAre("KUVWJK  W326GRD0 0 2      ", "Hq122114A    0.200        ", "G   0.00   0.00 3 010     ",
                           "L0                        ", "B       0.00              ", "AS            1.000       ",
-                          "Z21122026 14:05:00        ", "*14:05:00.101      1000101", "X$STARTED0         1000101",
-                          "T$PDTQ,1700.125000000000,2", "=000.5                    ", ">000001            1000101",
-                          "T$PDTQ,1234               ", ">000002            1000176", "X$PAUSED           1000176",
-                          "X$F      0         1000176", "X$P      0         1000176"));
+                          "Z21122026 14:05:00        ", "*14:05:00.152      1000152", "X$STARTED0         1000152",
+                          "T$PDTQ,1700.125000000000,2", "=000.5                    ", ">000001            1000152",
+                          "T$PDTQ,1234               ", ">000002            1000227", "X$PAUSED           1000227",
+                          "X$F      0         1000227", "X$P      0         1000227"));
   EXPECT_EQ(rig.device.DataFiles().back(), rig.device.Storage() / "My Documents/DATAKUVWJK/122114A.WJK");
 }
 
@@ -40,7 +40,7 @@ TEST(WjkSurvey, RecordsABurstOnceAndInOrderAndBeepsAtEveryThirteenth) {
   Records expected;
   for (int number = 1; number <= 1300; ++number) {
     burst += Format("$PDTQ,%d\r\n", number);
-    expected.insert(expected.end(), {Format("T$PDTQ,%-19d", number), Stamped(Format(">%06d", number), 1000101)});
+    expected.insert(expected.end(), {Format("T$PDTQ,%-19d", number), Stamped(Format(">%06d", number), 1000152)});
   }
   rig.FromInstrument(burst);
   EXPECT_EQ(rig.RecordsOf("T=>"), expected);
@@ -55,7 +55,7 @@ TEST(WjkSurvey, AnItemThatCouldNotBeWrittenIsNeitherCountedNorAStation) {
   rig.WaitFor("Cannot write data file");
   rig.Keys("Return G");
   rig.FromInstrument("$PDTQ,2,2\r\n");
-  EXPECT_THAT(rig.RecordsOf("T=>"), ElementsAre("T$PDTQ,2,2                ", ">000001            1000101"));
+  EXPECT_THAT(rig.RecordsOf("T=>"), ElementsAre("T$PDTQ,2,2                ", ">000001            1000152"));
   EXPECT_TRUE(rig.Sees("0.00"));
 }
 

@@ -85,7 +85,7 @@ TEST(FieldFaults, AfterNoiseOnEveryPortAndWithAStalledOutputTheNextGoodFramesAre
   rig.FromGps(line);
   const Records readings = rig.RecordsOf("T");
   ASSERT_GE(readings.size(), 2);
-  const std::string recorded = Stamped(kFrame.substr(0, 14), 1000000);
+  const std::string recorded = Stamped(kFrame.substr(0, 14), rig.Now());
   EXPECT_EQ(readings.end()[-1], recorded);
   EXPECT_EQ(readings.end()[-2], recorded);
   EXPECT_EQ(rig.RecordsOf("@").back(), "@" + line.substr(0, DATA_RECORD_LENGTH - 2));

@@ -173,7 +173,7 @@ TEST(ConnectionWatch, AShortSilenceIsOneBreakAndALongOneEndsTheProgram) {
 TEST(ConnectionWatch, ABreakDoesNotCarryOverIntoTheNextRun) {
   Rig rig;
   rig.OpenFile();
-  rig.Advance(11000, 1000);
+  rig.Advance(10000, 1000);
   rig.EndRun();
   rig.OpenFile();
   rig.Advance(5000, 1000);

@@ -25,6 +25,7 @@ RigOptions Landscape(const std::function<void(Settings&)>& more = [](Settings&) 
 TEST(TotalStationSurvey, RecordsEachFinishedBlockByteForByteWithItsCountAndTick) {
   Rig rig(Landscape());
   rig.OpenFile();
+  const platform::Tick opened = rig.Now();
   rig.FromGps(">5=1000\r\n37=5432100.000\r\n38=412345.000\r\n");  // ends before recording began
   rig.Advance(500);
   rig.Keys("G");
@@ -40,11 +41,12 @@ TEST(TotalStationSurvey, RecordsEachFinishedBlockByteForByteWithItsCountAndTick)
   rig.Keys("Return");
   rig.EndRun();
 
-  EXPECT_THAT(rig.RecordsOf("@#!"),
-              ElementsAre("@>5=1001,37=5432109.870,38", "#=412345.670,39=101.250   ", Stamped("!000001p", 1000500),
-                          "@>37=5432110.870,38=412345", "#.670                     ", Stamped("!000002p", 1001000),
-                          "@>5=1003 no position      ", Stamped("!000003p", 1001500), "@>37=5432111.870,,38=41234",
-                          "#5.670,                   ", Stamped("!000004p", 1002000)));
+  EXPECT_THAT(
+      rig.RecordsOf("@#!"),
+      ElementsAre("@>5=1001,37=5432109.870,38", "#=412345.670,39=101.250   ", Stamped("!000001p", opened + 500),
+                  "@>37=5432110.870,38=412345", "#.670                     ", Stamped("!000002p", opened + 1000),
+                  "@>5=1003 no position      ", Stamped("!000003p", opened + 1500), "@>37=5432111.870,,38=41234",
+                  "#5.670,                   ", Stamped("!000004p", opened + 2000)));
   EXPECT_THAT(rig.Events(), ElementsAre("$STARTED1", "$PAUSED", "$F      4", "$P      0"));
 }
 
