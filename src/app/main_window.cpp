@@ -36,7 +36,7 @@ bool CreateScreens(const Window& main) {
   };
   return create(gAppWindows.logging, kLoggingClass, "Logging") &&
          create(gAppWindows.monitor, kMonitorGpsClass, "Monitor GPS") &&
-         create(gAppWindows.mapOptions, kDisplayMapOptionsClass, "Map Options");
+         create(gAppWindows.mapOptions, kDisplayMapOptionsClass, "Display Map Options");
 }
 
 void MainOnCreate(Window window) {

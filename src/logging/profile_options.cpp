@@ -131,19 +131,30 @@ constexpr platform::Route kMessages[] = {
 
 void DisplayOptionsWndProc(Window window, const Message& message) { Dispatch(kMessages, window, message); }
 
+bool CreateProfileOptions() {
+  gAppWindows.profileOptions =
+      Window::Create(kDisplayOptionsClass, {}, {.title = "Display Options", .place = WholeScreen(), .visible = true});
+  return gAppWindows.profileOptions.Exists();
+}
+
 }  // namespace
 
 bool RegisterDisplayOptionsClass() {
   return platform::RegisterWindowClass(kDisplayOptionsClass, platform::kLightGrey, DisplayOptionsWndProc);
 }
 
+// Like a screen that cannot be made at the start, an options window that cannot be made ends the program.
 void OpenProfileOptions() {
-  gAppWindows.profileOptions =
-      Window::Create(kDisplayOptionsClass, {}, {.title = "Display Options", .place = WholeScreen(), .visible = true});
+  if (!CreateProfileOptions()) {
+    gAppWindows.main.Destroy();
+    return;
+  }
+  gAppWindows.main.Invalidate();
+  gAppWindows.profileOptions.TakeFocus();
 }
 
 Afterwards ProfileOptionsCommand() {
-  OpenProfileOptions();
+  CreateProfileOptions();
   return Afterwards::STAY_ASIDE;
 }
 
