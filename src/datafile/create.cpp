@@ -3,6 +3,7 @@
 #include "core/models.h"
 #include "core/numbers.h"
 #include "core/run_state.h"
+#include "core/services.h"
 #include "core/text.h"
 #include "datafile/data_file.h"
 #include "datafile/file_header.h"
@@ -15,10 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DataFolder() {
+// As the device writes it.
+std::string DeviceDataFolder() {
   constexpr std::array kRoots = {"C_DRIVE", "Storage", "My Documents"};
-  return platform::StoragePath(kRoots.at(Index(gBuildOptions.storageKind))) / ThisModel().dataFolder;
+  return std::string("\\") + kRoots.at(Index(gBuildOptions.storageKind)) + "\\" + std::string(ThisModel().dataFolder);
 }
+
+fs::path DataFolder() { return platform::StoragePath(DeviceDataFolder()); }
 
 // A run without the instrument records positions only, whatever the model.
 std::string Extension() { return std::string(gSettings.instrumentEnabled ? ThisModel().extension : "PXY"); }
@@ -29,6 +33,7 @@ std::string FilterLabel() {
 }
 
 std::optional<fs::path> AskForNewFile() {
+  constexpr int kBeforeWarningMs = 10;  // lets the file dialog leave the screen
   while (true) {
     platform::MakeDirectory(DataFolder());
     std::optional<fs::path> path = platform::ChooseFileToSave({.caption = "Create Data File",
@@ -37,7 +42,8 @@ std::optional<fs::path> AskForNewFile() {
                                                                .directory = DataFolder(),
                                                                .name = MakeDefaultDataFileName()});
     if (!path) return path;
-    if (platform::PathExists(*path)) {
+    if (platform::NameTaken(*path)) {
+      DelayMs(kBeforeWarningMs);
       platform::ShowMessage("The file already exisits. Please enter another name", "WARNING", platform::Icon::WARNING);
       if (!gLogging.loggingActive) return std::nullopt;
       continue;
@@ -53,9 +59,13 @@ bool WriteOpeningRecords() { return WriteFileHeaderRecords() && WriteLineHeaderR
 
 std::string MakeDefaultDataFileName() {
   const platform::LocalTime now = platform::LocalNow();
-  std::string name = Format("%02d%02d%02dA", now.month, now.day, now.hour);
-  while (name.back() < 'Z' && platform::PathExists(DataFolder() / (name + "." + Extension()))) ++name.back();
-  return name;
+  const std::string hour = Format("%02d%02d%02d", now.month, now.day, now.hour);
+  std::string fileName;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    fileName = hour + letter + "." + Extension();
+    if (!platform::NameTaken(DataFolder() / fileName)) return hour + letter;
+  }
+  return DeviceDataFolder() + "\\" + fileName;
 }
 
 bool CreateDataFile() {

@@ -180,6 +180,20 @@ bool PathExists(const std::filesystem::path& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+bool NameTaken(const std::filesystem::path& path) {
+  if (PathExists(path)) return true;
+  const auto folded = [](std::string name) {
+    std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    return name;
+  };
+  const std::string wanted = folded(path.filename().string());
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
+       entry.increment(error))
+    if (folded(entry->path().filename().string()) == wanted) return true;
+  return false;
+}
+
 void RemoveFile(const std::filesystem::path& path) { unlink(path.c_str()); }
 
 void FinishSyncing() { TheSyncer().Finish(); }

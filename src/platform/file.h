@@ -62,6 +62,9 @@ std::vector<std::filesystem::path> ListDirectory(const std::filesystem::path& pa
 bool PathExists(const std::filesystem::path& path);
 void RemoveFile(const std::filesystem::path& path);
 
+// As on the device's storage, where a name is taken by any name that differs from it only in case.
+bool NameTaken(const std::filesystem::path& path);
+
 // Waits until everything appended so far has been synced.
 void FinishSyncing();
 

@@ -29,6 +29,34 @@ TEST(CreateDataFile, ProposesAFreeNameAndNeverWritesOverAFile) {
   EXPECT_EQ(bench::ReadFile(folder / "north field 1.QZW").substr(27, 18), "Hqnorth fie  0.200");
 }
 
+// What lies in the data folder, the name proposed, and a name typed over it that is refused all the same.
+struct Taken {
+  std::vector<std::string> files;
+  std::string proposed;
+  std::string typed;
+};
+
+TEST(CreateDataFile, ANameThatDiffersOnlyInCaseIsTaken) {
+  std::vector<std::string> everyLetter;
+  for (char letter = 'a'; letter <= 'z'; ++letter) everyLetter.push_back(std::string("122114") + letter + ".QZW");
+  for (const auto& [files, proposed, typed] :
+       {Taken{{"122114a.qzw"}, "122114B", "122114A"}, {everyLetter, "\\My Documents\\DATAKUVQZVQ7\\122114Z.QZW", ""}}) {
+    SCOPED_TRACE(proposed);
+    Rig rig;
+    const auto folder = rig.device.Storage() / "My Documents/DATAKUVQZVQ7";
+    std::filesystem::create_directories(folder);
+    for (const std::string& name : files) std::ofstream(folder / name) << "kept";
+    rig.Keys("L F");
+    EXPECT_TRUE(rig.Sees(proposed));
+    if (!typed.empty()) rig.Type(typed);
+    rig.Keys("Return");
+    EXPECT_TRUE(rig.Sees("The file already exisits. Please enter another name"));
+    rig.Keys("Return");
+    EXPECT_TRUE(rig.Sees(proposed));
+    EXPECT_EQ(rig.device.DataFiles().size(), files.size());
+  }
+}
+
 TEST(CreateDataFile, CancellingOrFailingLeavesNoFileAndStaysInMonitor) {
   Rig rig;
   rig.Keys("L F Esc");
