@@ -42,7 +42,6 @@ struct BuildOptions {
   bool fakeSatellites = false;
   bool wjkSimulator = false;
 
-  bool gpsSimAltFormat = false;           // set by the start of a run
   int recordLength = DATA_RECORD_LENGTH;  // set by SetInstrumentDefaults
 };
 

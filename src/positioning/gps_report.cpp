@@ -28,10 +28,11 @@ bool IsGga(GpsInputType type) { return type == GpsInputType::GGA_GSA || type == 
 // The mode of a POS sentence is 0 for an autonomous fix, where every other sentence says 1.
 int QualityShift(GpsInputType type) { return type == GpsInputType::POS ? 1 : 0; }
 
+// Only a field that the line lacks leaves the label blank; an empty one is a quality unknown.
 std::string_view QualityLabelOf(Field field, int shift, std::optional<int> satellites) {
-  if (IsEmpty(field)) return {};
+  if (!field) return {};
   if (satellites && *satellites < kFewestSatellites) return FixQualityLabel(0);
-  const char digit = field->front();
+  const char digit = field->empty() ? '\0' : field->front();
   return digit >= '0' && digit <= '9' ? FixQualityLabel(digit - '0' + shift) : FixQualityLabel(-1);
 }
 

@@ -74,9 +74,9 @@ std::string WithPlace(std::string sentence, const Geodetic& place) {
   return WithChecksum(WithField(sentence, longitude, AngleField(place.longitude, 3, longitude)));
 }
 
-void RecordSimulatedLine() {
+void RecordSimulatedLine(platform::Tick tick) {
   ++gGpsSentence.recordedCount;
-  if (!WriteGpsItemRecords(gGpsSentence.text, gGpsSentence.tick, kGpsItem, 'p')) --gGpsSentence.recordedCount;
+  if (!WriteGpsItemRecords(gGpsSentence.text, tick, kGpsItem, 'p')) --gGpsSentence.recordedCount;
   ShowSentenceCount();
 }
 
@@ -110,7 +110,7 @@ bool SimulateGpsStep(GpsSimulator& simulator, bool logging, Geodetic& place) {
 
 bool IsSimulatingPositions() { return gBuildOptions.gpsSimulator && !IsGridSentence(gGpsSentenceTable); }
 
-void SimulatePosition(GpsReport& report) {
+void SimulatePosition(GpsReport& report, platform::Tick handled) {
   std::optional<Geodetic> place = GeodeticOf(gGpsSentence.text, gGpsSentenceTable);
   if (!place) return;
   const bool walked = SimulateGpsStep(gGpsSimulator, IsLogging(), *place);
@@ -118,7 +118,7 @@ void SimulatePosition(GpsReport& report) {
   report.position = GeodeticToUtm(*place);
   if (!IsLogging() || !walked) return;
   gGpsSentence.text = WithPlace(gGpsSentence.text, *place);
-  RecordSimulatedLine();
+  RecordSimulatedLine(handled);
 }
 
 }  // namespace kuv

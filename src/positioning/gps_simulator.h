@@ -2,6 +2,7 @@
 // along parallel lines over the real one, and the lines recorded while logging carry the moved coordinates.
 #pragma once
 
+#include "platform/clock.h"
 #include "positioning/gps_report.h"
 
 namespace kuv {
@@ -34,7 +35,7 @@ bool SimulateGpsStep(GpsSimulator& simulator, bool logging, Geodetic& place);
 bool IsSimulatingPositions();
 
 // For a usable fix of gGpsSentence: moves it, and while logging records the changed line in place of the one
-// that came.
-void SimulatePosition(GpsReport& report);
+// that came, stamped `handled`: the tick at which the position's handler began.
+void SimulatePosition(GpsReport& report, platform::Tick handled);
 
 }  // namespace kuv

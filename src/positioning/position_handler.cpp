@@ -59,9 +59,10 @@ void FollowAntenna(const UtmPosition& position, double secondOfDay) {
 }  // namespace
 
 void LoggingOnGpsPosition() {
+  const platform::Tick began = platform::TickCount();
   if (!Contains(gGpsSentence.text, gGpsSentenceTable.sentenceId)) return;
   GpsReport report = DecodeGpsPosition(gGpsSentence.text, DecodingInForce());
-  if (report.usable && IsSimulatingPositions()) SimulatePosition(report);
+  if (report.usable && IsSimulatingPositions()) SimulatePosition(report, began);
   NoteFix(report);
   ShowReport(gGpsSentence.text, report);
   if (report.usable) FollowAntenna(*report.position, report.secondOfDay);

@@ -1,5 +1,6 @@
 #include "positioning/gps_simulator.h"
 #include "bench/receivers/gps.h"
+#include "core/text.h"
 #include "positioning/sentence.h"
 #include "support/rig.h"
 
@@ -39,10 +40,18 @@ TEST(GpsSimulator, RecordsTheMovedLinesInPlaceOfThoseThatCame) {
   const bench::Epoch still = {.place = {}, .utcSeconds = 45000};
   const std::string lines = bench::ReceiverLines(GpsInputType::GGA, still);
   const std::string line = lines.substr(0, lines.find('\n') + 1);
-  for (int fix = 1; fix <= 28; ++fix) {
+  // The moved line is made when its handler runs, so it has the tick of then, not of its '$'.
+  constexpr int kLineTakesMs = 30;
+  rig.Advance(1000);
+  rig.FromGps(line.substr(0, 10));
+  rig.Advance(kLineTakesMs);
+  rig.FromGps(line.substr(10));
+  const platform::Tick handled = rig.Now();
+  for (int fix = 2; fix <= 28; ++fix) {
     rig.Advance(1000);
     rig.FromGps(line);
   }
+  EXPECT_THAT(rig.RecordsOf("!").front(), testing::EndsWith(Format("%10u", handled)));
   std::vector<std::string> recorded;
   for (const std::string& record : rig.RecordsOf("@#")) {
     if (record[0] == '@') recorded.emplace_back();
