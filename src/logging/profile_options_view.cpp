@@ -14,6 +14,9 @@ using platform::Rect;
 
 constexpr int kButtonHeight = 14;  // of the radio buttons and the check box
 constexpr int kWidthPitch = 18;
+constexpr int kSampleHeight = 18;
+constexpr int kSampleLine = 8;       // below the top of its sample
+constexpr int kWidthSampleLine = 9;  // below the top of its width button
 
 // Design units. Eight rows need a tighter layout than the six or fewer of the other models.
 struct Layout {
@@ -23,12 +26,17 @@ struct Layout {
   int frameX = ByOrientation(134, 200);
   int frameWidth = ByOrientation(98, 100);
   int comboTop = tight ? 26 : 48;
-  int rowsTop = tight ? comboTop + 27 : (gProfileOptions.RowCount() > 4 ? comboTop + 9 : 86);
+  int rowsTop = tight ? comboTop : (gProfileOptions.RowCount() > 4 ? comboTop + 9 : 86);
   int rowPitch = tight ? 18 : 20;
+  int firstRow = tight ? 36 : 9;  // below rowsTop
   int buttonsTop = ByOrientation(comboTop + shift + 186, tight ? 214 : 184);
   int showColumnX = leftX + ByOrientation(50, 60) + shift;
+  int rowButtonWidth = tight ? ByOrientation(50, 58) : ByOrientation(46, 52);
+  int sampleLeft = leftX + ByOrientation(tight ? 75 : 65, 82);
+  int sampleRight = leftX + ByOrientation(116, 172);
 
-  int RowTop(int row) const { return rowsTop + 9 + row * rowPitch; }
+  int RowTop(int row) const { return rowsTop + firstRow + row * rowPitch; }
+  int SampleTop(int row) const { return RowTop(row) - (tight ? 4 : 3); }
   int WidthTop(int index) const { return comboTop + 24 + index * kWidthPitch; }
 
   Rect PlaceOfButton(int index) const {
@@ -59,24 +67,26 @@ void PaintOuterFrame(const Canvas& canvas, const Layout& at) {
 }
 
 void PaintComboLabel(const Canvas& canvas, const Layout& at) {
-  canvas.TextIn(ScaleRect(at.leftX, at.comboTop - at.shift + 2, ByOrientation(52, 72), 16),
+  canvas.TextIn(ScaleRect(at.leftX, at.comboTop - at.shift + 1, ByOrientation(52, 72), 16),
                 gProfileOptions.texts.comboLabel,
                 gProfileOptions.tabPos == TAB_COMBO ? gDrawingKit.fontBold : gDrawingKit.fontNormal);
 }
 
 void PaintRows(const Canvas& canvas, const Layout& at) {
   const ProfileOptionsWindow& options = gProfileOptions;
-  const int left = at.leftX + ByOrientation(at.tight ? 75 : 65, 82);
-  const int right = at.leftX + ByOrientation(116, 172);
-  const int inset = ByOrientation(4, 6);
-  canvas.TextIn(ScaleRect(at.leftX, at.rowsTop - 10, at.frameX - at.leftX - 2, 15), options.texts.heading,
-                gDrawingKit.fontNormal);
+  const int lineLeft = at.sampleLeft + ByOrientation(3, 5);
+  const int lineRight = at.sampleRight - ByOrientation(4, 7);
+  const platform::Point heading =
+      at.tight ? ScalePoint(at.leftX - 2, at.rowsTop + 16) : ScalePoint(at.leftX, at.rowsTop - 10);
+  canvas.TextIn(platform::RectAt(heading.x, heading.y, ScaleX(at.frameX - 2) - heading.x, ScaleY(15)),
+                options.texts.heading, gDrawingKit.fontNormal);
   for (int row = 0; row < options.RowCount(); ++row) {
-    const int top = at.RowTop(row);
-    const int middle = top + kButtonHeight / 2;
-    if (options.editShow[row]) canvas.Text(ScalePoint(at.showColumnX, top + 1), "Y", gDrawingKit.fontBold);
-    canvas.Rectangle(ScaleRect(left, middle - 9, right - left, 18), gDrawingKit.darkGreyPen, gDrawingKit.whiteBrush);
-    canvas.Line(ScalePoint(left + inset, middle), ScalePoint(right - inset, middle),
+    if (options.editShow[row]) canvas.Text(ScalePoint(at.showColumnX, at.RowTop(row) - 1), "Y", gDrawingKit.fontBold);
+    const int top = at.SampleTop(row);
+    const int middle = top + kSampleLine;
+    canvas.Rectangle(ScaleRect(at.sampleLeft, top, at.sampleRight - at.sampleLeft, kSampleHeight),
+                     gDrawingKit.darkGreyPen, gDrawingKit.whiteBrush);
+    canvas.Line(ScalePoint(lineLeft, middle), ScalePoint(lineRight, middle),
                 {options.editColor[row], options.editWidth[row]});
   }
 }
@@ -86,10 +96,10 @@ void PaintRowFrame(const Canvas& canvas, const Layout& at) {
   canvas.Rectangle(frame, gDrawingKit.darkGreyPen, gDrawingKit.greyBrush);
   const std::string& name = gProfileOptions.texts.rows[gProfileOptions.selectedRow].full;
   const int nameWidth = platform::TextWidth(name, gDrawingKit.fontBold);
-  canvas.Text({frame.left + (frame.Width() - nameWidth) / 2, ScaleY(at.comboTop + 4)}, name, gDrawingKit.fontBold);
+  canvas.Text({frame.left + (ScaleX(100) - nameWidth) / 2, ScaleY(at.comboTop + 4)}, name, gDrawingKit.fontBold);
   for (int i = 0; i < kLineWidths; ++i) {
-    const int middle = at.WidthTop(i) + kButtonHeight / 2;
-    canvas.Line(ScalePoint(at.frameX + 40, middle), ScalePoint(at.frameX + ByOrientation(90, 93), middle),
+    const int row = at.WidthTop(i) + kWidthSampleLine;
+    canvas.Line(ScalePoint(at.frameX + 40, row), ScalePoint(at.frameX + ByOrientation(90, 93), row),
                 {platform::kBlack, i + 1});
   }
 }
@@ -103,22 +113,23 @@ void CreateProfileOptionsControls(const platform::Window& window) {
     return platform::Control::Create(window, control);
   };
   if (options.HasCombo()) {
-    const Rect place = ScaleRect(at.leftX + ByOrientation(54, 74), at.comboTop - at.shift, ByOrientation(66, 100), 18);
+    const Rect place = ScaleRect(at.leftX + ByOrientation(54, 74), at.comboTop - at.shift, ByOrientation(62, 100), 18);
     options.comboWnd = create({DROP_DOWN_LIST, IDC_PROFILE_COMBO, place});
     options.comboWnd.SetItems(options.texts.comboItems, options.editDisplayMode);
   }
   for (int row = 0; row < options.RowCount(); ++row) {
-    const Rect place = ScaleRect(at.leftX, at.RowTop(row), at.showColumnX - at.leftX - 3, kButtonHeight);
+    const Rect place = ScaleRect(at.leftX, at.RowTop(row), at.rowButtonWidth, kButtonHeight);
     options.rowWnd[row] = create({RADIO_BUTTON, IDC_PROFILE_ROW + row, place, options.texts.rows[row].button});
   }
 
-  const int left = at.frameX + 5;
+  const int left = at.frameX + 6;
   for (int i = 0; i < kLineWidths; ++i)
     options.widthWnd[i] = create({RADIO_BUTTON, IDC_PROFILE_WIDTH + i,
                                   ScaleRect(left, at.WidthTop(i), 30, kButtonHeight), Format("&%d", i + 1)});
-  options.showWnd = create({CHECK_BOX, IDC_PROFILE_SHOW, ScaleRect(left, at.comboTop + 116, 89, 18), "Show &Profile"});
+  options.showWnd =
+      create({CHECK_BOX, IDC_PROFILE_SHOW, ScaleRect(left, at.comboTop + 118, 90, kButtonHeight), "Show &Profile"});
   options.selectColorWnd =
-      create({BUTTON, IDC_PROFILE_COLOR, ScaleRect(left, at.comboTop + 138, 89, at.tight ? 32 : 22), "&Select Color"});
+      create({BUTTON, IDC_PROFILE_COLOR, ScaleRect(left, at.comboTop + 138, 90, at.tight ? 32 : 22), "&Select Color"});
 
   constexpr std::array kButtons = {"&OK", "&Cancel", "&Help"};
   for (int i = 0; i < std::ssize(kButtons); ++i)
