@@ -172,7 +172,7 @@ void Load(const std::filesystem::path& path) {
   const platform::File file = platform::File::OpenToRead(path);
   // A file that is there but cannot be opened just now may still hold a calibration.
   if (!file.IsOpen() && platform::PathExists(path)) return;
-  TextFileReader lines(file, TextFileReader::LastLine::NEEDS_LINE_FEED);
+  TextFileReader lines(file);
   if (lines.ReadTextLine() == VersionLine()) {
     ReadConfigValues(lines);
   } else {

@@ -4,11 +4,16 @@
 
 namespace kuv {
 
-bool TextFileReader::ReadBlock() {
+std::string_view FileBlocks::Next() {
   constexpr std::size_t kBlockSize = 1 << 16;
   block_.resize(kBlockSize);
-  unread_ = {block_.data(), file_.ReadAt(offset_, block_)};
-  offset_ += std::ssize(unread_);
+  block_.resize(file_.ReadAt(offset_, block_));
+  offset_ += std::ssize(block_);
+  return block_;
+}
+
+bool TextFileReader::ReadBlock() {
+  unread_ = blocks_.Next();
   return !unread_.empty();
 }
 
@@ -23,7 +28,7 @@ std::string_view TextFileReader::ReadTextLine() {
     line_ += part.substr(0, kKept - line_.size());
     unread_ = Slice(unread_, part.size() + 1);
   }
-  if (!ended && lastLine_ == LastLine::NEEDS_LINE_FEED) line_.clear();
+  if (!ended) line_.clear();
   if (line_.ends_with('\r')) line_.pop_back();
   return Slice(line_, 0, kLongestLine);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "core/text_file.h"
 #include "datafile/record_reader.h"
 #include "platform/device.h"
 #include "platform/dialog.h"
@@ -14,8 +15,6 @@ namespace kuv {
 namespace {
 
 using platform::File;
-
-constexpr std::size_t kBlockSize = 64 * 1024;
 
 std::optional<std::filesystem::path> ChooseFile(const char* filterLabel, std::vector<std::string> extensions) {
   return platform::ChooseFileToOpen({.caption = "Open",
@@ -35,16 +34,9 @@ NextRecord RecordsOf(const File& file, int recordLength) {
   return [reader] { return reader->Next(); };
 }
 
-// A read that fails ends the file there.
 NextBlock BlocksOf(const File& file) {
-  auto state = std::make_shared<std::pair<std::int64_t, std::string>>(0, std::string(kBlockSize, '\0'));
-  return [&file, state]() {
-    auto& [offset, block] = *state;
-    block.resize(kBlockSize);
-    block.resize(file.ReadAt(offset, block));
-    offset += std::ssize(block);
-    return std::string_view(block);
-  };
+  auto blocks = std::make_shared<FileBlocks>(file);
+  return [blocks] { return blocks->Next(); };
 }
 
 AsciiColumns AsciiColumnsInForce() {

@@ -41,7 +41,7 @@ TEST(TextFile, DropsOnlyARealCarriageReturnAndCutsLongLines) {
   const bench::ScratchFolder scratch;
   std::ofstream(scratch.Path() / "lines") << "12\r\n34\n" << std::string(70000, 'x') << "\r\n56\r\nunfinished";
   const auto file = platform::File::OpenToRead(scratch.Path() / "lines");
-  TextFileReader lines(file, TextFileReader::LastLine::NEEDS_LINE_FEED);
+  TextFileReader lines(file);
   for (const std::string& line : std::vector<std::string>{"12", "34", std::string(255, 'x'), "56", "", ""})
     EXPECT_EQ(lines.ReadTextLine(), line);
 }

@@ -10,7 +10,7 @@ namespace {
 // False when the file is corrupt.
 bool Load(std::string_view text) {
   MemoryFile file(text);
-  TextFileReader lines(file.File(), TextFileReader::LastLine::NEEDS_LINE_FEED);
+  TextFileReader lines(file.File());
   ReadConfigValues(lines);
   return !gSettings.corrupt;
 }

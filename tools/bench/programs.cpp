@@ -84,7 +84,7 @@ void PrepareFirstStart(const Program& program, const std::filesystem::path& stor
 
 Settings SettingsOf(const Program& program, const std::filesystem::path& storage) {
   const platform::File file = platform::File::OpenToRead(ConfigPathOf(program, storage));
-  TextFileReader lines(file, TextFileReader::LastLine::NEEDS_LINE_FEED);
+  TextFileReader lines(file);
   if (!lines.ReadTextLine().empty()) ReadConfigValues(lines);
   return gSettings;
 }
