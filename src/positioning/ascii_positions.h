@@ -32,7 +32,7 @@ struct AsciiColumns {
 // Parts of a file, one after another, and then an empty one.
 using NextBlock = std::function<std::string_view()>;
 
-// Those of a file in memory.
+// Those of a file in memory, for tests and AsciiFilePositions.
 NextBlock BlocksIn(std::string_view bytes, std::size_t blockSize);
 
 // What a load may have to keep: the lines up to the first empty one, whether they hold a place or not.
@@ -44,7 +44,8 @@ void ForEachAsciiPosition(const AsciiColumns& columns, int everyN, LengthUnit wo
 
 std::optional<GroundPoint> AsciiPositionOf(std::string_view line, const AsciiColumns& columns, LengthUnit working);
 
-// Every place in a whole file in memory.
+// Every place in a whole file in memory. The loader reads a file from disk with the steps above; this runs the same
+// steps on bytes alone, for the tests and fuzz targets.
 std::vector<GroundPoint> AsciiFilePositions(std::string_view bytes, const AsciiColumns& columns, LengthUnit working);
 
 }  // namespace kuv

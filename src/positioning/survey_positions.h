@@ -48,7 +48,7 @@ SurveyFileHead IdentifySurveyFile(std::string_view head, LengthUnit working);
 // Whole records, one after another, or nothing at the end.
 using NextRecord = std::function<std::optional<std::string_view>()>;
 
-// Those of a file in memory.
+// Those of a file in memory, for tests and SurveyFilePositions.
 NextRecord RecordsIn(std::string_view bytes, int recordLength);
 
 // How the positions of one file are read.
@@ -72,7 +72,8 @@ std::int64_t CountSurveyPositions(const SurveyReading& reading, const NextRecord
 void ForEachSurveyPosition(const SurveyReading& reading, int everyN, LengthUnit working, const NextRecord& records,
                            const std::function<bool(GroundPoint)>& store);
 
-// Every position of a whole file in memory; none when its kind is not known.
+// Every position of a whole file in memory; none when its kind is not known. The loader reads a file from disk
+// with the steps above; this runs the same steps on bytes alone, for the tests and fuzz targets.
 std::vector<GroundPoint> SurveyFilePositions(std::string_view bytes, LengthUnit working);
 
 }  // namespace kuv
