@@ -1,4 +1,4 @@
-// File descriptors that close themselves. Private to the platform layer.
+// File descriptors that close themselves. It speaks POSIX, so above the platform layer only the tools may use it.
 #pragma once
 
 #include <sys/eventfd.h>
