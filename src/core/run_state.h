@@ -26,17 +26,20 @@ enum class InstrumentPhase { NULLING = -1, NORMALIZATION, MEASURING };
 
 struct Logging {
   std::atomic<LogState> state = LOG_MONITOR;
-  bool loggingActive = false;                // from the run's first check until its end
-  bool loggingViewShown = false;             // the logging window belongs on the screen, even while map options hide it
-  bool screenClosed = true;                  // no run has got as far as its screen
-  bool mapShown = false;                     // or else the profile
-  bool drawingEnabled = true;                // false while a command has put the plot's image aside
-  SurveyMode readerMode = SurveyMode::AUTO;  // WHEEL while the wheel reader has the port
+  bool loggingActive = false;     // from the run's first check until its end
+  bool loggingViewShown = false;  // the logging window belongs on the screen, even while map options hide it
+  bool screenClosed = true;       // no run has got as far as its screen
+  bool mapShown = false;          // or else the profile
+  bool drawingEnabled = true;     // false while a command has put the plot's image aside
+  // WHEEL while the wheel reader has the port, and the JQ family's watch neither polls nor counts; else AUTO.
+  SurveyMode readerMode = SurveyMode::AUTO;
   SurveyMode modeAtStart = SurveyMode::AUTO;
   int readingsPerStation = 1;
   bool stationAveraging = false;
   InstrumentPhase instrumentPhase = InstrumentPhase::MEASURING;
-  std::atomic<Tick> lastReadingTick = 0;   // on a polled link, the tick of the last poll
+  // What the JQ family's watch measures silence from: on a polled link the last poll, whose tick the reading
+  // carries; on any other link the last frame. A restart of the link and a slow map redraw set it too.
+  std::atomic<Tick> lastReadingTick = 0;
   std::array<bool, 4> dovelScanSeen = {};  // by channel
 };
 
@@ -44,15 +47,15 @@ inline Logging gLogging;
 
 inline bool IsLogging() { return gLogging.state == LOG_LOGGING; }
 
-// Milliseconds.
+// Milliseconds. A silence spans many of the instrument's frames, so that a frame that is only late is no break.
 struct LinkTiming {
-  int pollPeriodMs = 70;
-  int silenceMs = 1000;
-  int dovelPeriodMs = 200;
-  int pollTimeoutMs = 500;
-  int q5SilenceMs = 1500;
-  int jwxSilenceMs = 1000;
-  int wjkSilenceMs = 2000;
+  int pollPeriodMs = 70;    // a poll at each tick, a little slower than the JQ family's frames (55 ms)
+  int silenceMs = 1000;     // ten frames of a conductivity meter, twenty of the QZ-VQ7; the timer's period in a break
+  int dovelPeriodMs = 200;  // two scans of the Dovel array
+  int pollTimeoutMs = 500;  // nine of the JQ family's frames
+  int q5SilenceMs = 1500;   // half as long again as the Q5's timer period, so that one tick alone never reports it
+  int jwxSilenceMs = 1000;  // eight to ten sentences
+  int wjkSilenceMs = 2000;  // more than twenty sentences
 };
 
 inline constexpr LinkTiming gLinkTiming;

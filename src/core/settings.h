@@ -30,6 +30,8 @@ enum ProfileDisplayMode : int { PROFILE_LINEAR, PROFILE_COMPRESSED };
 
 inline constexpr int kChannels = 8;
 inline constexpr int kMostJwxSensors = 6;
+// The settings file's limit, which every field that edits a line name keeps to. The data file's line record holds
+// the first eight characters.
 inline constexpr int kLongestLineName = 23;
 
 // In the order of the configuration file. Lengths are in the working unit, `units`.
@@ -149,6 +151,7 @@ inline double& StationIncrementOf(SurveyMode mode) {
   return mode == SurveyMode::WHEEL ? gSettings.stationIncrementWheel : gSettings.stationIncrementManual;
 }
 
+// 90 ms short of a second or half a second, so that a receiver's position that comes a little early is still shown.
 constexpr int GpsDisplayIntervalMs(int displayRate) { return 910 - 500 * displayRate; }
 
 constexpr LineDirection Opposite(LineDirection direction) { return LineDirection{3 - static_cast<int>(direction)}; }

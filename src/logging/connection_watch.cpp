@@ -19,6 +19,15 @@ namespace {
 using enum InstrumentType;
 using platform::TicksSince;
 
+// Silent ticks that end a run. After the first, the timer of a model that streams ticks once a second, so its limit
+// is about the seconds of silence that a run outlives.
+constexpr int kDovelMisses = 25;
+constexpr int kWjkMisses = 6;
+constexpr int kJwxMisses = 10;
+// Each silent tick of the JQ family re-opens the port, so its limit is one more than the tries it gets.
+constexpr int kPolledMisses = 6;   // a try for each poll that is not answered in time
+constexpr int kFreeRunMisses = 2;  // one try, after a second without a frame
+
 void RecordBreak() { WriteTextRecord("$CONN BREAK", REC_EVENT); }
 
 // In place of the values. An empty text clears its row.
@@ -114,11 +123,11 @@ void WatchJqFamily() {
   if (gLogging.readerMode != SurveyMode::AUTO) return;
   const int silentMs = TicksSince(gLogging.lastReadingTick);
   if (!gInstrumentLink.polled) {
-    if (silentMs > gLinkTiming.silenceMs) BreakJqLink(2);
+    if (silentMs > gLinkTiming.silenceMs) BreakJqLink(kFreeRunMisses);
   } else if (gInstrumentLink.replyReceived) {
     Poll();
   } else if (silentMs > gLinkTiming.pollTimeoutMs) {
-    BreakJqLink(6);
+    BreakJqLink(kPolledMisses);
   }
 }
 
@@ -126,11 +135,14 @@ void WatchJqFamily() {
 
 void LoggingOnTimer() {
   switch (gBuildOptions.instrumentType) {
-    case DOVEL: return WatchStream(gLinkTiming.dovelPeriodMs, 25, ShowDovelBreak);
-    case WJK: return WatchStream(gLinkTiming.wjkSilenceMs, 6, [] { ShowInValueRows({"   please", "   wait..."}); });
+    case DOVEL: return WatchStream(gLinkTiming.dovelPeriodMs, kDovelMisses, ShowDovelBreak);
+    case WJK:
+      return WatchStream(gLinkTiming.wjkSilenceMs, kWjkMisses, [] { ShowInValueRows({"   please", "   wait..."}); });
     case JWX:
       gInstrumentLink.jwxReadingWanted = true;
-      return WatchStream(gLinkTiming.jwxSilenceMs, 10, [] { ShowInValueRows({"", "   please", "   wait..."}); });
+      return WatchStream(gLinkTiming.jwxSilenceMs, kJwxMisses, [] {
+        ShowInValueRows({"", "   please", "   wait..."});
+      });
     case JQ:
     case JQVQ7: return IsQ5Variant() ? WatchQ5() : WatchJqFamily();
     case QJ3:

@@ -135,17 +135,21 @@ void PaintScaleTexts(const Canvas& canvas, const Layout& at) {
 }
 
 // A piece of map in the styles being edited: grid lines, a track that turns back on itself, external positions
-// and the cursor.
+// and the cursor. The places are design units of the square; they show each style as a map does: close together
+// and further apart, on and off the grid lines, beside and over each other.
 void PaintPreview(const Canvas& canvas, const Layout& at) {
   constexpr int kBottomMargin = 5;
   const Rect preview = at.Preview();
   canvas.Rectangle(preview, gDrawingKit.blackPen, gDrawingKit.whiteBrush);
   const auto in = [&preview](int x, int y) { return Point{preview.left + ScaleX(x), preview.top + ScaleY(y)}; };
+  // Two grid lines each way.
   for (const int line : {20, 70}) {
     canvas.Line(in(line, 1), in(line, kPreviewSide - 1), gDrawingKit.midGreyPen);
     canvas.Line(in(1, line), in(kPreviewSide - 1, line), gDrawingKit.midGreyPen);
   }
   const MapStyle& style = gMapStyle;
+  // Saved positions: lines that run down and begin again at the top; the first twenty points lie close together,
+  // the others further apart.
   for (int j = 0, k = 1; j < 44; ++j, ++k) {
     const bool first = j <= 19;
     int y = (first ? 5 : 8) * k + 8;
@@ -156,6 +160,7 @@ void PaintPreview(const Canvas& canvas, const Layout& at) {
     DrawMapSymbol(canvas, in(first ? j + 3 : 2 * j + 3, y), style.editSavedStyle, gDrawingKit.trackPen,
                   gDrawingKit.trackBrush);
   }
+  // External positions: rows twenty units apart, with a point every twelve units along each.
   for (int j = 0, k = 0; j < 16; ++j, ++k) {
     int y = 20 * k + 28;
     if (y > kPreviewSide - kBottomMargin) {
@@ -165,6 +170,7 @@ void PaintPreview(const Canvas& canvas, const Layout& at) {
     DrawMapSymbol(canvas, in(3 * j + 23, y), style.editExternalStyle, gDrawingKit.externalPen,
                   gDrawingKit.externalBrush);
   }
+  // The cursor, beside the track's first line.
   DrawMapCursor(canvas, in(31, 33), style.cursorArm);
 }
 

@@ -14,6 +14,7 @@ namespace kuv {
 // lines are dropped, and a line that is too long keeps its beginning.
 class MonitorLineFramer {
  public:
+  // A receiver's longest line (kLongestGpsLine) with room to spare; noise without line feeds grows no further.
   static constexpr std::size_t kLongestLine = 180;
 
   std::optional<std::string> Push(std::uint8_t byte);

@@ -9,7 +9,7 @@ void AppendTrackPosition(std::optional<GroundPoint> sensor) {
 
 int TrackPositionsFitting(std::int64_t freeMemory) {
   constexpr int kHalfHour = 1800;
-  constexpr int kSpare = 200;
+  constexpr int kSpare = 200;  // a margin, so that a track that only just fits is not taken
   constexpr std::int64_t kBytesEach = sizeof(GroundPoint) + sizeof(platform::Point);
   const std::int64_t budget = freeMemory / 5 * 4;
   for (int positions = kMostTrackPositions; positions >= 2 * kHalfHour; positions -= kHalfHour)
