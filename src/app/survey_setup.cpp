@@ -73,13 +73,12 @@ Entries ModeEntries() { return ModelIs(JWX) ? Entries{"Auto"} : Entries{"Auto", 
 Field ModeField() { return ListField(IDC_MODE, ModeEntries(), gSettings.surveyMode); }
 
 Fields LineFields() {
-  const Field line = {[](const Dialog& dialog) {
-                        dialog.Item(IDC_SURVEY_LINE).LimitText(kLongestLineName);
-                        dialog.Item(IDC_SURVEY_LINE).SetText(gSettings.surveyLine);
-                      },
-                      [](const Dialog& dialog) {
-                        gSettings.surveyLine = dialog.Item(IDC_SURVEY_LINE).Text().substr(0, kLongestLineName);
-                      }};
+  const Field line = {
+      [](const Dialog& dialog) {
+        dialog.Item(IDC_SURVEY_LINE).LimitText(kLongestLineName);
+        dialog.Item(IDC_SURVEY_LINE).SetText(gSettings.surveyLine);
+      },
+      [](const Dialog& dialog) { gSettings.surveyLine = StorableLineName(dialog.Item(IDC_SURVEY_LINE).Text()); }};
   return {line, NumberField(IDC_LINE_INCREMENT, "%.2f", gSettings.lineIncrement),
           ListField(IDC_SEQUENCE, {"Alternate", "One Way"}, gSettings.lineSequence),
           ListField(IDC_DIRECTION, {"West", "South", "North", "East"}, gSettings.lineDirection),

@@ -54,13 +54,6 @@ Slot Whole(Value& value, Limits limits = {}) {
 
 std::string PrintReal(double value) { return Format("%f", value); }
 
-// What the next start reads of a number that a save writes: six decimals, on a line that the reader takes whole.
-std::optional<double> AsSavedAndRead(double number) {
-  const std::string printed = PrintReal(number);
-  if (!std::isfinite(number) || printed.size() > TextFileReader::kLongestLine) return std::nullopt;
-  return ParseDouble(printed);
-}
-
 // A number is checked as a save would write it, so that it stays in force after the next start.
 template <typename Value>
 Slot Real(Value& value, double above = -std::numeric_limits<double>::infinity()) {
@@ -91,7 +84,7 @@ Slot AlwaysZero(float& value) {
 Slot LineName(std::string& name) {
   return {[&name] { return ToAscii(name); },
           [&name](std::string_view text) {
-            name = ToAscii(text).substr(0, kLongestLineName);
+            name = StorableLineName(text);
             return true;
           }};
 }
@@ -181,6 +174,14 @@ void Load(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::string StorableLineName(std::string_view typed) { return ToAscii(typed).substr(0, kLongestLineName); }
+
+std::optional<double> AsSavedAndRead(double number) {
+  const std::string printed = PrintReal(number);
+  if (!std::isfinite(number) || printed.size() > TextFileReader::kLongestLine) return std::nullopt;
+  return ParseDouble(printed);
+}
 
 void AccessConfigFile(ConfigAccess mode) {
   platform::MakeDirectory(ConfigFolder());

@@ -2,7 +2,9 @@
 // ever replaced whole.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/text_file.h"
 
@@ -21,6 +23,14 @@ std::string WriteConfigValues();
 
 // Whether a range with these ends would pass its check when it is read back, rounded as the file rounds it.
 bool IsSavableRange(float bottom, float top);
+
+// The line name as the file holds it and the next start reads it: ASCII, each other character a '?', and no
+// longer than kLongestLineName. Whatever the operator typed, the panel shows this.
+std::string StorableLineName(std::string_view typed);
+
+// What the next start reads of a number that a save writes: six decimals, on a line that the reader takes whole.
+// Nothing when no such line can be written.
+std::optional<double> AsSavedAndRead(double number);
 
 // Tells the operator, deletes the file and ends the program.
 [[noreturn]] void ResetCorruptConfig();

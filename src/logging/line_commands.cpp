@@ -25,9 +25,6 @@ constexpr std::size_t kLongestComment = 11;
 // The name that follows the current one, which is taken as a number.
 std::string NextLineName() { return Format("%.2f", ParseDouble(gSettings.surveyLine) + gSettings.lineIncrement); }
 
-// As the next start will read it.
-std::string StorableLineName(std::string_view name) { return ToAscii(name).substr(0, kLongestLineName); }
-
 // Where the next line begins and which way it runs. Walked back and forth, a line begins where the last one ended.
 struct LineProposal {
   double start = 0;

@@ -102,6 +102,19 @@ TEST(SurveySetup, KeysAloneAndTouchAloneStoreTheSame) {
   }
 }
 
+TEST(SurveySetup, ALineNameIsShownAsTheFileAndTheNextStartHoldIt) {
+  // Cut by its bytes, the name would keep "ü" and "Ω" on the panel and could end inside a character.
+  Rig rig;
+  rig.Keys("S");
+  rig.Fill(624, "Süd Ω 12345678901234567890");
+  rig.Press("OK");
+  rig.OpenFile();
+  constexpr const char* kStored = "S?d ? 12345678901234567";
+  EXPECT_TRUE(rig.Sees(kStored));
+  EXPECT_THAT(rig.RecordsOf("L"), ElementsAre("LS?d ? 12                 ")) << "the line record has room for 8";
+  EXPECT_EQ(rig.SavedSettings().surveyLine, kStored);
+}
+
 // What the operator typed into a field of a mode, what is then stored, and what the field shows once it is left.
 struct Typed {
   SurveyMode mode;
