@@ -39,7 +39,7 @@ bool WriteStationReading(std::string frame) {
 void BeepForReading() {
   if (!gSettings.audio || ++gReadingDisplay.beepCount < gInstrumentLink.readingsPerSecond) return;
   gReadingDisplay.beepCount = 0;
-  platform::Beep(platform::Sound::ERROR);
+  platform::Beep(platform::Sound::BEEP);
 }
 
 bool AdvanceStation() {

@@ -144,7 +144,7 @@ Afterwards MapScaleCommand() {
     ClearPleaseWait();
     afterwards = Afterwards::NOTHING;
   }
-  platform::Beep(platform::Sound::ERROR, 2);
+  platform::Beep(platform::Sound::BEEP, 2);
   return afterwards;
 }
 
@@ -158,7 +158,7 @@ Afterwards ToggleViewCommand() {
     RebuildTrackScreenIndex(TrackRebuild::MAP_SHOWN);
     RedrawWholeMap();
     ClearPleaseWait();
-    platform::Beep(platform::Sound::ERROR, 2);
+    platform::Beep(platform::Sound::BEEP, 2);
   } else {
     RestartPlots();
     RedrawLineProfile();

@@ -100,7 +100,7 @@ void StepVerdict(std::string_view verdict) {
     return;
   }
   AbandonCalibration();
-  platform::Beep(platform::Sound::ERROR, kBeeps);
+  platform::Beep(platform::Sound::BEEP, kBeeps);
   gAppWindows.logging.Repaint();
 }
 
