@@ -10,5 +10,5 @@ int main() {
                         .gpsSimulator = KUV_GPS_SIMULATOR != 0,
                         .fakeSatellites = KUV_FAKE_SATELLITES != 0,
                         .wjkSimulator = KUV_WJK_SIMULATOR != 0};
-  return kuv::WinMain();
+  return kuv::RunProgram();
 }

@@ -5,7 +5,7 @@
 
 namespace kuv {
 
-inline constexpr std::string_view kMainClass = "VKJQ";
+inline constexpr std::string_view kMainClass = "MainWnd";
 
 bool RegisterMainClass();
 

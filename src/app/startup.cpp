@@ -19,8 +19,7 @@ constexpr int kNoMainClass = 1;
 constexpr int kNoOtherClass = 2;
 constexpr int kNoMainWindow = 16;
 
-int InitApplication(platform::Application& application) {
-  if (!application.ClaimDevice()) return kAlreadyRunning;
+int RegisterWindowClasses() {
   if (!RegisterMainClass()) return kNoMainClass;
   if (!RegisterMonitorGpsClass() || !RegisterDisplayMapOptionsClass() || !RegisterLoggingClasses() ||
       !RegisterDisplayOptionsClass())
@@ -28,7 +27,7 @@ int InitApplication(platform::Application& application) {
   return 0;
 }
 
-bool InitInstance() {
+bool CreateMainWindow() {
   const platform::Window window = platform::Window::Create(kMainClass, {}, {.title = "KUV", .visible = true});
   window.Move(WholeScreen());
   window.Repaint();
@@ -37,10 +36,11 @@ bool InitInstance() {
 
 }  // namespace
 
-int WinMain() {
+int RunProgram() {
   platform::Application application(resources::ProgramIcon());
-  if (const int failure = InitApplication(application); failure != 0) return failure;
-  const int exitCode = InitInstance() ? platform::RunMessageLoop() : kNoMainWindow;
+  if (!application.ClaimDevice()) return kAlreadyRunning;
+  if (const int failure = RegisterWindowClasses(); failure != 0) return failure;
+  const int exitCode = CreateMainWindow() ? platform::RunMessageLoop() : kNoMainWindow;
   gWorkers.keepAwakeThread.Stop();
   return exitCode;
 }
