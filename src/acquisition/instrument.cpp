@@ -14,6 +14,7 @@
 #include "acquisition/q5/module.h"
 #include "acquisition/qzvq7/module.h"
 #include "acquisition/wjk/module.h"
+#include "core/models.h"
 #include "core/services.h"
 #include "core/windows.h"
 #include "platform/dialog.h"
@@ -25,28 +26,27 @@ using enum InstrumentType;
 
 struct Instrument {
   InstrumentType type;
-  std::string_view portName;  // as in "Cannot open VKQZ port"; a model without one fails silently
   InstrumentModule (*module)();
 };
 
 constexpr Instrument kInstruments[] = {
-    {DOVEL, "DOVEL", DovelModule},
-    {WJK, "GRADWJK", WjkModule},
-    {JWX, "GJWX", JwxModule},
-    {JQ, "VKJQ", JqModule},
-    {JQVQ7, "VKJQ-VQ7", JqVq7Module},
-    {ZJ, "VKZJ", ConductivityModule},
-    {QZB, "VKQZB", ConductivityModule},
-    {QZDD, "VKQZ-DD", ConductivityModule},
-    {QZ, "VKQZ", QzModule},
-    {QJ3, "", ConductivityModule},
-    {TYPE5, "", ConductivityModule},
-    {RIMZJ, "", RimZjModule},
-    {QZVQ7, "VKQZ-VQ7", QzVq7Module},
+    {DOVEL, DovelModule},
+    {WJK, WjkModule},
+    {JWX, JwxModule},
+    {JQ, JqModule},
+    {JQVQ7, JqVq7Module},
+    {ZJ, ConductivityModule},
+    {QZB, ConductivityModule},
+    {QZDD, ConductivityModule},
+    {QZ, QzModule},
+    {QJ3, ConductivityModule},
+    {TYPE5, ConductivityModule},
+    {RIMZJ, RimZjModule},
+    {QZVQ7, QzVq7Module},
 };
 
 // The VKJQ-VQ7 build serves it in place of the VKJQ-VQ7 when the operator chooses it.
-constexpr Instrument kQ5Variant = {JQVQ7, "TARSK Q5", Q5Module};
+constexpr Instrument kQ5Variant = {JQVQ7, Q5Module};
 
 const Instrument& ThisInstrument() {
   if (IsQ5Variant()) return kQ5Variant;
@@ -63,7 +63,8 @@ bool IsSimulatedWjk() { return ModelIs(WJK) && gBuildOptions.wjkSimulator; }
 
 bool ConnectInstrument() {
   if (!IsSimulatedWjk() && !OpenInstrumentPort()) {
-    const std::string name(ThisInstrument().portName);
+    // A model without a port name fails silently.
+    const std::string name(ThisModel().names.portName);
     if (!name.empty()) platform::ShowMessage("Cannot open " + name + " port", "Serial Port");
     return false;
   }

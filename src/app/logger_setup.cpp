@@ -2,6 +2,7 @@
 
 #include "core/config_file.h"
 #include "core/dialog_fields.h"
+#include "core/models.h"
 #include "core/screen_metrics.h"
 #include "core/settings.h"
 #include "resources/dialogs/logger_setup.h"
@@ -19,25 +20,6 @@ platform::DialogTemplate LoggerSetupTemplate() {
   if (ModelIs(JWX)) return ByOrientation(GetLoggerSetupJWXV(), GetLoggerSetupJWXH());
   if (ModelIs(QZVQ7)) return ByOrientation(GetLoggerSetupQZVQ7ExtV(), GetLoggerSetupQZVQ7Ext());
   return ByOrientation(GetLoggerSetupV(), GetLoggerSetup());
-}
-
-const char* PortLabel() {
-  switch (gBuildOptions.instrumentType) {
-    case ZJ: return "VKZJ Port";
-    case QZB: return "VKQZB Port";
-    case QZDD: return "VKQZ-DD Port";
-    case QZ: return "VKQZ Port";
-    case QJ3: return "VKQJ-3 Port";
-    case TYPE5: return nullptr;  // the template's own
-    case RIMZJ: return "RIMZJ Port";
-    case QZVQ7: return "VKQZ-VQ7 Port";
-    case DOVEL: return "Dovel Port";
-    case WJK: return "GRADWJK Port";
-    case JWX: return "GJWX Port";
-    case JQ: return "VKJQ Port";
-    case JQVQ7: return gBuildOptions.q5Available ? "VKJQ/Q5 Port" : "VKJQ-VQ7 Port";
-  }
-  return nullptr;
 }
 
 Entries ComPorts() { return NumberedEntries("COM%d:", 1, kLastCom); }
@@ -85,7 +67,8 @@ Fields LoggerFields() {
 }
 
 void OpenLoggerSetup(Dialog& dialog) {
-  if (const char* label = PortLabel()) dialog.Item(IDC_PORT_LABEL).SetText(label);
+  if (const std::string_view label = ThisModel().names.portLabel; !label.empty())
+    dialog.Item(IDC_PORT_LABEL).SetText(label);
   ShowFields(dialog, LoggerFields());
   // The Dovel array has no beep of its own.
   if (ModelIs(DOVEL)) {

@@ -4,6 +4,7 @@
 
 #include "core/config_file.h"
 #include "core/dialog_fields.h"
+#include "core/models.h"
 #include "core/numbers.h"
 #include "core/reading_rate.h"
 #include "core/run_state.h"
@@ -85,14 +86,6 @@ Fields LineFields() {
           NumberField(IDC_START_STATION, "%.3f", gSettings.startStation)};
 }
 
-const char* ModeLabel() {
-  if (ModelIs(QZVQ7)) return "VKQZ-VQ7 Mode";
-  if (ModelIs(QZ)) return "VKQZ Mode";
-  if (ModelIs(JWX)) return "GJWX Mode";
-  if (ModelIs(JQVQ7)) return IsQ5Variant() ? "Q5 Mode" : "VKJQ-VQ7 Mode";
-  return nullptr;  // the template's own
-}
-
 // At opening, Manual mode has a label of its own.
 enum class Moment { OPENING, MODE_CHANGE };
 
@@ -139,7 +132,8 @@ void OpenSurveySetup(Dialog& dialog) {
            .increment = gSettings.stationIncrement,
            .increments = {gSettings.stationIncrementAuto, gSettings.stationIncrementWheel,
                           gSettings.stationIncrementManual}};
-  if (const char* label = ModeLabel()) dialog.Item(IDC_MODE_LABEL).SetText(label);
+  if (const std::string_view label = ThisModel().names.modeLabel; !label.empty())
+    dialog.Item(IDC_MODE_LABEL).SetText(label);
   if (IsQ5Variant()) {
     // The Q5 sets its own pace.
     dialog.Item(IDC_MODE).SetItems(ModeEntries(), Index(AUTO));

@@ -2,6 +2,7 @@
 
 #include "core/config_file.h"
 #include "core/dialog_fields.h"
+#include "core/models.h"
 #include "core/screen_metrics.h"
 #include "core/settings.h"
 #include "resources/dialogs/system_setup.h"
@@ -20,23 +21,9 @@ platform::DialogTemplate SystemSetupTemplate() {
   return ByOrientation(GetSystemSetupQZV(), GetSystemSetupQZ());
 }
 
-const char* InstrumentName() {
-  switch (gBuildOptions.instrumentType) {
-    case ZJ: return "VKZJ";
-    case QZB: return "VKQZB";
-    case QZDD: return "VKQZ-DD";
-    case QZ: return "VKQZ";
-    case QJ3: return "VKQJ-3";
-    case TYPE5: return nullptr;  // the template's own
-    case RIMZJ: return "RIMZJ";
-    case QZVQ7: return "VKQZ-VQ7";
-    case JQVQ7: return gBuildOptions.q5Available ? "VK Sensor" : "VKJQ-VQ7";
-    case JQ: return "VKJQ";
-    case JWX: return ByOrientation("Magnetometer GJWX", "Mag GJWX");
-    case WJK: return "MAG Sensors";
-    case DOVEL: return "Dovel Sensors";
-  }
-  return nullptr;
+std::string_view InstrumentName() {
+  const ModelNames names = ThisModel().names;
+  return ByOrientation(names.name, names.landscapeName.empty() ? names.name : names.landscapeName);
 }
 
 Entries SensorCounts(int most) {
@@ -103,7 +90,7 @@ Fields OffsetFields() {
 Field EnabledField() { return ListField(IDC_INSTRUMENT_ENABLED, {"Disabled", "Enabled"}, gSettings.instrumentEnabled); }
 
 void OpenSystemSetup(Dialog& dialog) {
-  if (const char* name = InstrumentName()) dialog.Item(IDC_INSTRUMENT_NAME).SetText(name);
+  if (const std::string_view name = InstrumentName(); !name.empty()) dialog.Item(IDC_INSTRUMENT_NAME).SetText(name);
   if (const std::optional<ModelList> model = ModelChoice()) {
     if (model->label != nullptr) dialog.Item(IDC_MODEL_LABEL).SetText(model->label);
     model->field.show(dialog);

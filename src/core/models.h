@@ -7,6 +7,15 @@
 
 namespace kuv {
 
+// What the dialogs and messages call the instrument. Empty: the dialog template's own text, or no message.
+struct ModelNames {
+  std::string_view name;           // in System Setup
+  std::string_view landscapeName;  // where the landscape dialog has no room for the name; empty: the name
+  std::string_view portName;       // as in "Cannot open VKQZ port"
+  std::string_view portLabel;      // in Logger Setup
+  std::string_view modeLabel;      // in Survey Setup
+};
+
 struct Model {
   InstrumentType type;
   std::string_view version;     // empty for a model that has none
@@ -17,6 +26,7 @@ struct Model {
   std::string_view extension;
   std::string_view filterName;  // as in "KUVQZ Files (*.QZW)"
   int baud;                     // 0 when the model fixes none
+  ModelNames names;
 };
 
 // The row of this build, with the names of its edition or variant.

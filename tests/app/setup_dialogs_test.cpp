@@ -57,6 +57,36 @@ TEST(SetupDialogs, EachFitsEveryScreenAndOpensOnItsFirstField) {
   }
 }
 
+struct Called {
+  const char* program;
+  const char* screen;
+  const char* name;       // in System Setup
+  const char* portLabel;  // in Logger Setup
+  const char* modeLabel;  // in Survey Setup
+};
+
+TEST(SetupDialogs, EachModelAndVariantIsCalledByItsOwnName) {
+  for (const auto& [program, screen, name, portLabel, modeLabel] :
+       {Called{"kuv", "480x640", "VKQZ-VQ7", "VKQZ-VQ7 Port", "VKQZ-VQ7 Mode"},
+        {"kuv-jwx", "480x640", "Magnetometer GJWX", "GJWX Port", "GJWX Mode"},
+        {"kuv-jwx", "320x240", "Mag GJWX", "GJWX Port", "GJWX Mode"},
+        {"kuv-jqvq7", "480x640", "VKJQ-VQ7", "VKJQ-VQ7 Port", "VKJQ-VQ7 Mode"},
+        {"kuv-jqvq7-q5", "480x640", "VK Sensor", "VKJQ/Q5 Port", "Q5 Mode"},
+        {"kuv-wjk", "480x640", "MAG Sensors", "GRADWJK Port", nullptr}}) {
+    SCOPED_TRACE(std::string(program) + " " + screen);
+    Rig rig({.program = program, .screen = screen, .settings = [](Settings& s) { s.jqVq7Model = JqVq7Model::Q5; }});
+    rig.Keys("Y");
+    EXPECT_EQ(rig.TextOf(820), name);
+    rig.Keys("Esc O");
+    EXPECT_EQ(rig.TextOf(801), portLabel);
+    rig.Keys("Esc");
+    if (modeLabel == nullptr) continue;
+    rig.Keys("S");
+    EXPECT_EQ(rig.TextOf(600), modeLabel);
+    rig.Keys("Esc");
+  }
+}
+
 TEST(SetupDialogs, ModelsWithoutASurveySetupShowNothing) {
   for (const char* program : {"kuv-type5", "kuv-rimzj"}) {
     Rig rig({.program = program});
