@@ -7,8 +7,7 @@
 #include "core/run_state.h"
 #include "core/services.h"
 #include "core/text.h"
-#include "datafile/writers.h"
-#include "positioning/gps_fields.h"
+#include "positioning/position_items.h"
 #include "positioning/positioning.h"
 #include "positioning/sentence.h"
 
@@ -74,12 +73,6 @@ std::string WithPlace(std::string sentence, const Geodetic& place) {
   return WithChecksum(WithField(sentence, longitude, AngleField(place.longitude, 3, longitude)));
 }
 
-void RecordSimulatedLine(platform::Tick tick) {
-  ++gGpsSentence.recordedCount;
-  if (!WriteGpsItemRecords(gGpsSentence.text, tick, kGpsItem, 'p')) --gGpsSentence.recordedCount;
-  ShowSentenceCount();
-}
-
 }  // namespace
 
 bool SimulateGpsStep(GpsSimulator& simulator, bool logging, Geodetic& place) {
@@ -118,7 +111,7 @@ void SimulatePosition(GpsReport& report, platform::Tick handled) {
   report.position = GeodeticToUtm(*place);
   if (!IsLogging() || !walked) return;
   gGpsSentence.text = WithPlace(gGpsSentence.text, *place);
-  RecordSimulatedLine(handled);
+  RecordPositionItem(gGpsSentence.text, handled, 'p');
 }
 
 }  // namespace kuv

@@ -8,9 +8,9 @@
 #include "core/text.h"
 #include "core/windows.h"
 #include "datafile/writers.h"
-#include "positioning/gps_fields.h"
 #include "positioning/gps_line.h"
 #include "positioning/gps_simulator.h"
+#include "positioning/position_items.h"
 #include "positioning/positioning.h"
 #include "positioning/sentence.h"
 
@@ -30,18 +30,11 @@ void RecordLine(std::string_view line, const ItemKinds& kinds) {
   if (IsLogging()) WriteGpsItemRecords(line, gGpsSentence.tick, kinds, ' ');
 }
 
-// A position line is counted when it is in the file, and the count goes into its own trailer.
-void RecordPositionLine(std::string_view line, char flag) {
-  ++gGpsSentence.recordedCount;
-  if (!WriteGpsItemRecords(line, gGpsSentence.tick, kGpsItem, flag)) --gGpsSentence.recordedCount;
-  ShowSentenceCount();
-}
-
 void TakePositionLine(const std::string& line) {
   const bool decoded = PassesTimeGate();
   if (decoded) gAppWindows.logging.Send({.id = UM_GPS_POSITION});
   if (!IsLogging()) return;
-  if (!IsSimulatingPositions()) RecordPositionLine(line, decoded ? 'p' : ' ');
+  if (!IsSimulatingPositions()) RecordPositionItem(line, gGpsSentence.tick, decoded ? 'p' : ' ');
   StopWhenTrackIsFull();
 }
 

@@ -6,11 +6,11 @@
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "datafile/writers.h"
 #include "positioning/gps_fields.h"
 #include "positioning/gps_fix.h"
 #include "positioning/gps_line.h"
 #include "positioning/map_view.h"
+#include "positioning/position_items.h"
 #include "positioning/rts_block.h"
 
 namespace kuv {
@@ -91,9 +91,7 @@ void LoggingOnRtsPosition() {
 
 void LoggingOnRtsBlock() {
   if (!IsLogging()) return;
-  ++gGpsSentence.recordedCount;
-  if (!WriteGpsItemRecords(gGpsSentence.text, gGpsSentence.tick, kGpsItem, 'p')) --gGpsSentence.recordedCount;
-  ShowSentenceCount();
+  RecordPositionItem(gGpsSentence.text, gGpsSentence.tick, 'p');
 }
 
 }  // namespace kuv
