@@ -154,8 +154,10 @@ void ReconnectInstrument(int closedMs, int openedMs) {
   StartReaders();
 }
 
+bool RunsFree() { return IsConductivityMeter() || (IsJqFamily() && !gInstrumentLink.polled); }
+
 int LinkTimerPeriod(bool logging) {
-  if (IsConductivityMeter() || IsQ5Variant() || (IsJqFamily() && !gInstrumentLink.polled)) return gLinkTiming.silenceMs;
+  if (RunsFree() || IsQ5Variant()) return gLinkTiming.silenceMs;
   if (logging && gSettings.surveyMode == SurveyMode::AUTO) return gSettings.readingIntervalMs;
   return ModelIs(DOVEL) ? gLinkTiming.dovelPeriodMs : gLinkTiming.pollPeriodMs;
 }

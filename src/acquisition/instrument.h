@@ -15,6 +15,10 @@ void StopInstrument();
 // watch deals with it.
 void ReconnectInstrument(int closedMs, int openedMs = 0);
 
+// The instrument sets the pace and sends without being asked: a conductivity meter, or the VKJQ family on a
+// free-running link.
+bool RunsFree();
+
 // The period of IDT_LOGGING for the model and the logging state. On a polled link it paces the readings.
 int LinkTimerPeriod(bool logging);
 void SetLinkTimer(int periodMs);

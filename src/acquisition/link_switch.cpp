@@ -34,9 +34,6 @@ void RestartReader(platform::Thread& reader) {
   reader.Resume();
 }
 
-// The instrument sets the pace, and Auto mode takes every n-th frame.
-bool CountsFrames() { return IsConductivityMeter() || (IsJqFamily() && !gInstrumentLink.polled); }
-
 bool EnterWheelMode() {
   gInstrumentLink.replyReceived = false;
   gAppWindows.logging.KillTimer(IDT_LOGGING);
@@ -72,7 +69,8 @@ bool SwitchLinkToLogging() {
     HandOverQ5Every(gSettings.q5Decimation);
     return true;
   }
-  HandOverEvery(mode == SurveyMode::AUTO && CountsFrames() ? gInstrumentLink.framesPerReading : 1);
+  // Where the instrument sets the pace, Auto mode takes every n-th frame.
+  HandOverEvery(mode == SurveyMode::AUTO && RunsFree() ? gInstrumentLink.framesPerReading : 1);
   if (mode == SurveyMode::WHEEL) gInstrumentLink.readingsPerSecond = kWheelReadingsPerBeep;
   if (mode == SurveyMode::MANUAL) gInstrumentLink.readingsPerSecond = 1;
   if (IsConductivityMeter()) {
@@ -81,7 +79,7 @@ bool SwitchLinkToLogging() {
   }
   if (mode == SurveyMode::WHEEL) return EnterWheelMode();
   if (mode == SurveyMode::MANUAL) RestartReader(gWorkers.readerThread);
-  if (mode == SurveyMode::AUTO && !CountsFrames()) PaceByTimer(true);
+  if (mode == SurveyMode::AUTO && !RunsFree()) PaceByTimer(true);
   return true;
 }
 
@@ -92,7 +90,7 @@ bool SwitchLinkToStandby() {
   ResetQ5();
   if (IsQ5Variant() || IsConductivityMeter()) return true;
   if (gSettings.surveyMode == SurveyMode::WHEEL) return LeaveWheelMode();
-  if (gSettings.surveyMode == SurveyMode::AUTO && !CountsFrames()) PaceByTimer(false);
+  if (gSettings.surveyMode == SurveyMode::AUTO && !RunsFree()) PaceByTimer(false);
   return true;
 }
 
