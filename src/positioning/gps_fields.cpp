@@ -19,16 +19,7 @@ using platform::Rect;
 
 constexpr std::string_view kNotAvailable = "     N/A     ";
 
-// In the unit that the operator chose for coordinates.
-std::string MetersText(double meters, LengthUnit unit, bool withSymbol = true) {
-  const UnitOfLength& shown = UnitOf(unit);
-  const std::string value = Format("%-12.2f", meters / shown.meters);
-  return withSymbol ? value + " " + shown.symbol : value;
-}
-
-LengthUnit UnitOfDisplay() { return LengthUnit{Index(gSettings.coordinateDisplay) - 1}; }
-
-bool IsLatLonDisplay() { return gSettings.coordinateDisplay == CoordinateDisplay::LAT_LON; }
+std::string LengthText(double value, const UnitOfLength& unit) { return Format("%-12.2f %s", value, unit.symbol); }
 
 void ShowPair(std::string_view label1, std::string_view value1, std::string_view label2, std::string_view value2) {
   const StatusPanel& panel = gStatusPanel;
@@ -38,31 +29,21 @@ void ShowPair(std::string_view label1, std::string_view value1, std::string_view
   ShowField(panel.coordinate2, value2);
 }
 
-// A grid position comes in metres. Under latitude and longitude it is shown as it is worked with.
-void ShowGridPosition(GroundPoint meters) {
-  if (IsLatLonDisplay()) {
-    const UnitOfLength& unit = UnitOf(gSettings.units);
-    const GroundPoint working = Scaled(meters, unit.perMeter);
-    ShowPair("N", Format("%-12.2f %s", working.northing, unit.symbol), "E",
-             Format("%-12.2f %s", working.easting, unit.symbol));
-  } else {
-    ShowPair("N", MetersText(meters.northing, UnitOfDisplay()), "E", MetersText(meters.easting, UnitOfDisplay()));
-  }
-}
-
 std::string_view LetterOf(std::string_view sentence, GpsFieldKind kind) {
   return Slice(FieldOf(sentence, gGpsSentenceTable, kind).value_or(""), 0, 1);
 }
 
+// In a UTM display's unit, which the easting leaves out for the zone's sake.
 void ShowGeodeticPosition(std::string_view sentence, const UtmPosition& utm) {
-  if (IsLatLonDisplay()) {
+  const std::optional<LengthUnit> display = UnitOfDisplay(gSettings.coordinateDisplay);
+  if (!display) {
     const auto field = [&](GpsFieldKind kind) { return FieldOf(sentence, gGpsSentenceTable, kind).value_or(""); };
     ShowPair(LetterOf(sentence, NS), LatitudeText(field(LATITUDE)), LetterOf(sentence, EW),
              LongitudeText(field(LONGITUDE)));
     return;
   }
-  ShowPair("N", MetersText(utm.meters.northing, UnitOfDisplay()), "E",
-           MetersText(utm.meters.easting, UnitOfDisplay(), false));
+  const GroundPoint shown = FromMeters(utm.meters, *display);
+  ShowPair("N", LengthText(shown.northing, UnitOf(*display)), "E", Format("%-12.2f", shown.easting));
   ShowField(gStatusPanel.zone, Format("Z%-2d", utm.zone));
 }
 
@@ -97,13 +78,35 @@ void ShowDop(std::optional<float> dop, bool shortened) {
 
 bool CoordinatesShown() { return !gScreenMetrics.portrait || IsLargeScreen(); }
 
+std::optional<LengthUnit> UnitOfDisplay(CoordinateDisplay display) {
+  using enum CoordinateDisplay;
+  switch (display) {
+    case LAT_LON: break;
+    case UTM_METERS: return LengthUnit::METERS;
+    case UTM_FEET: return LengthUnit::FEET;
+    case UTM_US_FEET: return LengthUnit::US_FEET;
+  }
+  return std::nullopt;
+}
+
+void ShowGridPosition(GroundPoint meters, GroundPoint working, GridSource source) {
+  if (!CoordinatesShown()) return;
+  const std::optional<LengthUnit> display = UnitOfDisplay(gSettings.coordinateDisplay);
+  const UnitOfLength& unit = UnitOf(display.value_or(gSettings.units));
+  GroundPoint shown = working;
+  if (display) shown = source == GridSource::RECEIVER ? FromMeters(meters, *display) : Scaled(meters, unit.perMeter);
+  ShowPair("N", LengthText(shown.northing, unit), "E", LengthText(shown.easting, unit));
+}
+
 void ShowCoordinates(std::string_view sentence, const GpsReport& report) {
   if (!CoordinatesShown()) return;
   const bool grid = IsGridSentence(gGpsSentenceTable);
   if (!report.usable) {
     ShowPair(grid ? "N" : "", kNotAvailable, grid ? "E" : "", kNotAvailable);
   } else if (grid) {
-    ShowGridPosition(report.position->meters);
+    const GroundPoint meters = report.position->meters;
+    ShowGridPosition(meters, WorkingPositionOf(*report.position, gSettings.gpsInputType, gSettings.units),
+                     GridSource::RECEIVER);
   } else {
     ShowGeodeticPosition(sentence, *report.position);
   }

@@ -19,6 +19,15 @@ void ShowDop(std::optional<float> dop, bool shortened);
 bool CoordinatesShown();
 void ShowCoordinates(std::string_view sentence, const GpsReport& report);
 
+// The unit of a UTM display. Latitude and longitude have none: a grid position is then shown in the working unit.
+std::optional<LengthUnit> UnitOfDisplay(CoordinateDisplay display);
+
+// A grid position under the labels N and E. Under latitude and longitude it is shown as it is worked with. In a
+// UTM display's unit its metres are converted by where they came from: a receiver's by the unit's exact length,
+// a total station's by the surveyors' rounded factor.
+enum class GridSource { RECEIVER, TOTAL_STATION };
+void ShowGridPosition(GroundPoint meters, GroundPoint working, GridSource source);
+
 // The status of each sentence goes to the two lights by turns, so that a steady light means a silent receiver.
 void ShowStatusLight();
 

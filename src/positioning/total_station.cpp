@@ -3,8 +3,6 @@
 #include "core/feed_framer.h"
 #include "core/run_state.h"
 #include "core/services.h"
-#include "core/status_panel.h"
-#include "core/text.h"
 #include "core/windows.h"
 #include "positioning/gps_fields.h"
 #include "positioning/gps_fix.h"
@@ -39,21 +37,6 @@ void ShowRtsSpeed(GroundPoint position) {
   gPrevTick = gRtsPosition.tick;
 }
 
-// In the unit that the operator chose to see them in, or else in the working unit.
-void ShowGridCoordinates(GroundPoint meters, GroundPoint working) {
-  if (!CoordinatesShown()) return;
-  const bool inWorkingUnit = gSettings.coordinateDisplay == CoordinateDisplay::LAT_LON;
-  const LengthUnit unit = inWorkingUnit ? gSettings.units : LengthUnit{Index(gSettings.coordinateDisplay) - 1};
-  const GroundPoint shown = inWorkingUnit ? working : Scaled(meters, UnitOf(unit).perMeter);
-  const auto show = [symbol = UnitOf(unit).symbol](const platform::Rect& field, double value) {
-    ShowField(field, Format("%-12.2f %s", value, symbol));
-  };
-  ShowField(gStatusPanel.coordinate1Label, "N");
-  show(gStatusPanel.coordinate1, shown.northing);
-  ShowField(gStatusPanel.coordinate2Label, "E");
-  show(gStatusPanel.coordinate2, shown.easting);
-}
-
 void FollowOnMap(GroundPoint position) {
   if (gLogging.mapShown && gLogging.drawingEnabled) UpdateMapPosition(position);
 }
@@ -85,7 +68,7 @@ void LoggingOnRtsPosition() {
   } else {
     StartTrackAt(position);
   }
-  ShowGridCoordinates(meters, position);
+  ShowGridPosition(meters, position, GridSource::TOTAL_STATION);
   FollowOnMap(position);
 }
 

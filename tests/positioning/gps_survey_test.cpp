@@ -189,6 +189,11 @@ TEST(GpsSurvey, ShowsTheFixAndItsCoordinatesInEveryDisplayAndUnit) {
        UTM_METERS,
        LengthUnit::US_FEET,
        {"RTK3", "P:0.0", "5432109.87   m", "412345.67    m"}},
+      {LLK,
+       Nmea("GPLLK,123519,122126,412345.67,M,5432109.87,M,3,08,0.010,1.2,M"),
+       UTM_FEET,
+       LengthUnit::METERS,
+       {meters(5432109.87 / 0.3048, "%.2f  ft")}},
   };
   for (const auto& [type, sentence, display, units, texts] : cases) {
     SCOPED_TRACE(sentence);

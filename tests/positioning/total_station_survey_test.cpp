@@ -71,20 +71,23 @@ TEST(TotalStationSurvey, ConvertsFromTheStationsUnitToTheWorkingAndTheShownUnit)
     LengthUnit working;
     CoordinateDisplay shown;
     const char* northing;
+    const char* block = ">37=1000.0,38=0\r\n";
   };
-  for (const auto& [station, working, shown, northing] :
+  for (const auto& [station, working, shown, northing, block] :
        {Case{1, LengthUnit::METERS, CoordinateDisplay::LAT_LON, "304.80       m"},
         Case{0, LengthUnit::FEET, CoordinateDisplay::LAT_LON, "3280.84      ft"},
         Case{0, LengthUnit::US_FEET, CoordinateDisplay::UTM_METERS, "1000.00      m"},
         Case{2, LengthUnit::METERS, CoordinateDisplay::UTM_US_FEET, "1000.00      USft"},
-        Case{0, LengthUnit::METERS, CoordinateDisplay::UTM_FEET, "3280.84      ft"}}) {
+        Case{0, LengthUnit::METERS, CoordinateDisplay::UTM_FEET, "3280.84      ft"},
+        // by the surveyors' factor, 5432109.87 x 3.28084, where a receiver's grid metres are divided by 0.3048
+        Case{0, LengthUnit::METERS, CoordinateDisplay::UTM_FEET, "17821883.35  ft", ">37=5432109.87,38=0\r\n"}}) {
     Rig rig(Landscape([=](Settings& s) {
       s.rtsTrimbleUnits = station;
       s.units = working;
       s.coordinateDisplay = shown;
     }));
     rig.Keys("L");
-    rig.FromGps(">37=1000.0,38=0\r\n");
+    rig.FromGps(block);
     EXPECT_TRUE(rig.Sees(northing)) << northing;
   }
 }
