@@ -74,6 +74,7 @@ struct InstrumentLink {
   // Settled before the reader starts.
   int frameLength = 12;
   int jwxMinLength = 0;
+  bool markerOnInstrumentPort = false;  // the external marker's line is read by the instrument's reader
   std::atomic<bool> polled = true;
   char gainCode = 'H';
 

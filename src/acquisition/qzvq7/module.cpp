@@ -14,14 +14,15 @@
 namespace kuv {
 namespace {
 
+void SettleMarkerLine() { gInstrumentLink.markerOnInstrumentPort = MarkerComNumber() == InstrumentComNumber(); }
+
 void QzVq7ReaderThread(const platform::SerialPort& port) {
   InstrumentLink& link = gInstrumentLink;
-  const bool markerOnThisPort = MarkerComNumber() == InstrumentComNumber();
   FeedFramer(port, QzVq7Framer(), [&](std::string frame) {
     const Tick tick = platform::TickCount();
     NoteFrameHeard(tick);
     if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
-    if (markerOnThisPort) link.markerLineStatus = port.ModemStatus();
+    if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
     AddMarkerFlags(frame, link.markerLineStatus != 0, gTrigger.markerKeyDown);
     SendFrame(UM_QZVQ7_READING, {std::move(frame), tick});
   });
@@ -41,7 +42,8 @@ void ReplayQzVq7Line() {
 }  // namespace
 
 InstrumentModule QzVq7Module() {
-  return {.reader = QzVq7ReaderThread,
+  return {.prepare = SettleMarkerLine,
+          .reader = QzVq7ReaderThread,
           .replayLine = ReplayQzVq7Line,
           .dropAverage = DropQzVq7Average,
           .abandon = AbandonCalibration};
