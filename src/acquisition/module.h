@@ -1,4 +1,9 @@
 // What the rest of the logger needs to know of an instrument. Each instrument's folder defines one of these.
+//
+// A folder's files divide at the thread boundary. frame, sentence and decoder hold the framer and the decoder,
+// which are pure, beside their callers with the setup in force. reader runs on the reader threads and hands frames
+// over. The others run on the user-interface thread: handler turns a frame into a reading, and module holds this
+// table, the steps around the readers and the redraw of a line from the data file.
 #pragma once
 
 #include "core/run_state.h"

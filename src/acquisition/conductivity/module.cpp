@@ -3,40 +3,14 @@
 #include "acquisition/conductivity/decoder.h"
 #include "acquisition/conductivity/frame.h"
 #include "acquisition/conductivity/handler.h"
+#include "acquisition/conductivity/reader.h"
 #include "acquisition/conductivity_replay.h"
-#include "acquisition/hand_over.h"
 #include "acquisition/handshake.h"
-#include "core/feed_framer.h"
 #include "core/reading_rate.h"
 #include "core/services.h"
-#include "core/windows.h"
 
 namespace kuv {
 namespace {
-
-// A foreign line has taken the time of a frame, so it counts towards the next reading without ever being one.
-void ReadFrames(const platform::SerialPort& port, int frameLength, void (*handOver)(InstrumentFrame)) {
-  FeedFramer(port, ConductivityFramer(frameLength), [handOver](std::string frame) {
-    const Tick tick = platform::TickCount();
-    const bool due = CountFrame(gInstrumentLink.frameCount, gInstrumentLink.framesPerMessage);
-    if (frame.empty()) return;
-    NoteFrameHeard(tick);
-    if (due) handOver({std::move(frame), tick});
-  });
-}
-
-void ConductivityReaderThread(const platform::SerialPort& port) {
-  ReadFrames(port, gInstrumentLink.frameLength,
-             [](InstrumentFrame frame) { SendFrame(UM_CONDUCTIVITY_READING, std::move(frame)); });
-}
-
-// Lets any meter with two fields stand in for a VKQZ with one.
-void ConductivityShortReaderThread(const platform::SerialPort& port) {
-  ReadFrames(port, kFullFrameLength, [](InstrumentFrame frame) {
-    frame.bytes.resize(kShortFrameLength);
-    PostFrame(UM_CONDUCTIVITY_READING, std::move(frame));
-  });
-}
 
 // The characters from the lead that has just been read up to the CR. Nothing when the CR does not come.
 std::optional<int> MeasureFrame() {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "acquisition/dovel/reader.h"
 #include "acquisition/dovel/scan.h"
-#include "acquisition/hand_over.h"
 #include "core/drawing_kit.h"
-#include "core/feed_framer.h"
 #include "core/windows.h"
 #include "datafile/records.h"
 #include "platform/canvas.h"
@@ -15,14 +14,6 @@ namespace kuv {
 namespace {
 
 void ForgetChannels() { gDovelScan = {}; }
-
-void DovelReaderThread(const platform::SerialPort& port) {
-  FeedFramer(port, DovelFramer(), [](std::string group) {
-    const Tick tick = platform::TickCount();
-    if (IsDovelFrame(group)) NoteFrameHeard(tick);
-    SendFrame(UM_DOVEL_READING, {std::move(group), tick});
-  });
-}
 
 // A lone point is a small plus.
 void DrawDovelProfileRun(std::span<const platform::Point> run, int channel) {

@@ -1,32 +1,18 @@
 #include "acquisition/qzvq7/module.h"
 
 #include "acquisition/conductivity_replay.h"
-#include "acquisition/hand_over.h"
 #include "acquisition/ports.h"
 #include "acquisition/qzvq7/calibration.h"
 #include "acquisition/qzvq7/frame.h"
 #include "acquisition/qzvq7/handler.h"
-#include "core/feed_framer.h"
+#include "acquisition/qzvq7/reader.h"
 #include "core/text.h"
-#include "core/windows.h"
 #include "datafile/records.h"
 
 namespace kuv {
 namespace {
 
 void SettleMarkerLine() { gInstrumentLink.markerOnInstrumentPort = MarkerComNumber() == InstrumentComNumber(); }
-
-void QzVq7ReaderThread(const platform::SerialPort& port) {
-  InstrumentLink& link = gInstrumentLink;
-  FeedFramer(port, QzVq7Framer(), [&](std::string frame) {
-    const Tick tick = platform::TickCount();
-    NoteFrameHeard(tick);
-    if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
-    if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
-    AddMarkerFlags(frame, link.markerLineStatus != 0, gTrigger.markerKeyDown);
-    SendFrame(UM_QZVQ7_READING, {std::move(frame), tick});
-  });
-}
 
 // Each calibration that the walk passes gives the factors of the readings before it.
 void ReplayQzVq7Line() {

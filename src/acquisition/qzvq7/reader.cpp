@@ -1,0 +1,22 @@
+#include "acquisition/qzvq7/reader.h"
+
+#include "acquisition/hand_over.h"
+#include "acquisition/qzvq7/frame.h"
+#include "core/feed_framer.h"
+#include "core/windows.h"
+
+namespace kuv {
+
+void QzVq7ReaderThread(const platform::SerialPort& port) {
+  InstrumentLink& link = gInstrumentLink;
+  FeedFramer(port, QzVq7Framer(), [&](std::string frame) {
+    const Tick tick = platform::TickCount();
+    NoteFrameHeard(tick);
+    if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
+    if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
+    AddMarkerFlags(frame, link.markerLineStatus != 0, gTrigger.markerKeyDown);
+    SendFrame(UM_QZVQ7_READING, {std::move(frame), tick});
+  });
+}
+
+}  // namespace kuv
