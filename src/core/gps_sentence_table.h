@@ -20,12 +20,20 @@ struct GpsSentenceTable {
   int fieldCount = 0;
   std::array<GpsFieldKind, kMostFields> fieldKinds = {};
   std::array<int, kMostFields> fieldNumbers = {};
+
+  // The GPS light goes by the warning mask only where the sentence reports the fix's quality and satellites.
+  bool hasWarningMask = false;
+  // What the mask calls the DOP; empty where the DOP is a length, which each dialog words to fit its space.
+  std::string_view dopLabel;
 };
 
 inline GpsSentenceTable gGpsSentenceTable;
 
 // Nothing for the total station, which sends no sentences.
 std::optional<GpsSentenceTable> SentenceTableOf(GpsInputType type);
+
+// Nor where the type has no table.
+bool WarningMaskApplies(GpsInputType type);
 
 // For the input type in force. The total station leaves the table as it is.
 void SetGpsSentenceTable();

@@ -1,6 +1,7 @@
 #include "logging/gps_warning_mask.h"
 
 #include "core/config_file.h"
+#include "core/gps_sentence_table.h"
 #include "core/services.h"
 #include "resources/dialogs/gps_setup.h"
 
@@ -8,28 +9,10 @@ namespace kuv {
 namespace {
 
 using namespace resources;
-using enum GpsInputType;
 
 constexpr int kFewestSatellites = 3;
 constexpr int kMostSatellites = 12;
 constexpr int kLongestDop = 31;
-
-bool MaskApplies(GpsInputType type) { return type != GLL && type != RTS_PGGA && type != RTS_TRIMBLE; }
-
-const char* DopLabel(GpsInputType type, const char* lengthDop) {
-  switch (type) {
-    case GGA_GSA:
-    case POS: return "PDOP";
-    case GGA: return "HDOP";
-    case LLK: return "GDOP";
-    case LLQ: return lengthDop;
-    case GGK: return "DOP";
-    case GLL:
-    case RTS_PGGA:
-    case RTS_TRIMBLE: break;
-  }
-  return "N/A";
-}
 
 Field DopField() {
   const Field number = NumberField(IDC_MAX_DOP, "%.1f", gSettings.gpsMaxDop);
@@ -67,11 +50,13 @@ Fields WarningMaskFields(Entries qualityMatch) {
 }
 
 void ShowWarningLabels(const Dialog& dialog, GpsInputType type, const char* lengthDop) {
-  const bool applies = MaskApplies(type);
+  const std::optional<GpsSentenceTable> table = SentenceTableOf(type);
+  const bool applies = WarningMaskApplies(type);
+  const std::string_view dop = applies ? table->dopLabel : "N/A";
   dialog.Item(IDC_WARNING_LABEL).SetText(applies ? "Warning" : "N/A");
   dialog.Item(IDC_QUALITY_LABEL).SetText(applies ? "Quality" : "N/A");
   dialog.Item(IDC_SATELLITES_LABEL).SetText(applies ? "Satellites" : "N/A");
-  dialog.Item(IDC_DOP_LABEL).SetText(DopLabel(type, lengthDop));
+  dialog.Item(IDC_DOP_LABEL).SetText(dop.empty() ? lengthDop : dop);
 }
 
 Afterwards GpsWarningCommand() {

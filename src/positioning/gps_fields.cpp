@@ -49,9 +49,7 @@ void ShowGeodeticPosition(std::string_view sentence, const UtmPosition& utm) {
 
 bool StatusIsGood() {
   const Settings& s = gSettings;
-  const GpsInputType type = s.gpsInputType;
-  if (!s.gpsWarning || type == GpsInputType::GLL || type == GpsInputType::RTS_PGGA || type == GpsInputType::RTS_TRIMBLE)
-    return true;
+  if (!s.gpsWarning || !WarningMaskApplies(s.gpsInputType)) return true;
   const GpsFix& fix = gGpsFix;
   const int quality = s.gpsMinQuality + 1;
   const bool goodQuality = s.gpsQualityMatch == 0 ? fix.quality >= quality : fix.quality == quality;
