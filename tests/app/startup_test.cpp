@@ -2,6 +2,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "bench/process.h"
+#include "bench/programs.h"
 #include "platform/serial_port.h"
 #include "support/rig.h"
 
@@ -54,6 +56,16 @@ TEST(Startup, OnlyOneCopyRunsButAKilledOneLocksNobodyOut) {
   first.Logger().Signal(SIGKILL);
   first.WaitForExit();
   EXPECT_TRUE(bench::Operator(first.program, first.device).Sees("V 3.27zq"));
+}
+
+TEST(Startup, AFramebufferThatWillNotOpenEndsTheProgramWithoutACrash) {
+  const bench::ScratchFolder folder;
+  const BenchDevice device(folder.Path(), "480x640");
+  std::vector<std::string> environment = device.Environment();
+  environment.insert(environment.end(), {"QT_QPA_PLATFORM=linuxfb:fb=" + (folder.Path() / "fb0").string(),
+                                         "XDG_RUNTIME_DIR=" + folder.Path().string()});
+  bench::Process program({(bench::ProgramFolder() / "kuv").string()}, environment);
+  EXPECT_EQ(program.Wait(), 16);
 }
 
 TEST(Startup, TheMenuSleepsAndExitDoesNotWaitForTheKeepAwakeThread) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <iostream>
 
 #include "platform/message_queue.h"
 #include "platform/qt/convert.h"
@@ -42,7 +43,14 @@ bool RegisterWindowClass(std::string_view name, Color background, WindowProc pro
 Window Window::Create(std::string_view className, const Window& parent, const WindowOptions& options) {
   const WindowClass* windowClass = FindClass(className);
   if (windowClass == nullptr) return {};
-  if (Surface::All().empty()) Screen::Get().setWindowTitle(ToQt(options.title));
+  if (Surface::All().empty()) {
+    // A framebuffer or display that would not open leaves Qt running without one.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+      std::cerr << "kuv: there is no screen to show the window on\n";
+      return {};
+    }
+    Screen::Get().setWindowTitle(ToQt(options.title));
+  }
 
   const auto surface = std::make_shared<Surface>(*windowClass, parent.Lock().get(), options.border);
   Surface::All().push_back(surface);
