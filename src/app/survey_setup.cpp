@@ -7,8 +7,8 @@
 #include "core/models.h"
 #include "core/numbers.h"
 #include "core/reading_rate.h"
-#include "core/run_state.h"
 #include "core/screen_metrics.h"
+#include "core/settings.h"
 #include "resources/dialogs/survey_setup.h"
 
 namespace kuv {
@@ -224,14 +224,11 @@ void StoreIncrement(const Dialog& dialog, SurveyMode mode) {
 void StoreSurveySetup(Dialog& dialog) {
   if (ListsMode()) ModeField().store(dialog);
   const SurveyMode mode = gSettings.surveyMode;
-  gLogging.readerMode = mode;
   if (mode == AUTO && EditsRate()) StoreRate(dialog);
   if (mode == MANUAL && IsConductivityMeter()) StoreSamples(dialog);
   ComputeReadingRate();
-  gStation.started = false;
   StoreCoils(dialog, mode);
   StoreFields(dialog, LineFields());
-  gStation.value = gSettings.startStation;
   StoreIncrement(dialog, mode);
   AccessConfigFile(ConfigAccess::SAVE);
 }
