@@ -92,7 +92,6 @@ bool SimulateGpsStep(GpsSimulator& simulator, bool logging, Geodetic& place) {
   place.longitude += walk.lineOffset * kDegreesPerMeter;
   if (logging) {
     const Heading& heading = HeadingOf(simulator.headingDeg);
-    ++walk.fixCount;
     walk.northDeg += heading.north * walk.stepDeg;
     walk.eastDeg += heading.east * walk.stepDeg;
   }

@@ -17,7 +17,6 @@ struct GpsSimulator {
     bool initialised = false;
     double stepDeg = 0;
     float stepM = 0;
-    int fixCount = 0;
     float along = 0;  // metres along the line
     double northDeg = 0;
     double eastDeg = 0;
