@@ -41,7 +41,8 @@ std::string SetupDigits() {
 std::string MagicFields() {
   std::string version(ProgramVersion());
   std::erase(version, '.');
-  return std::string(ThisModel().magic) + Padded(version, 3) + (gSettings.gpsEnabled ? "GPS" : "GRD") + SetupDigits();
+  return Padded(ThisModel().magic, kMagicMarkWidth) + Padded(version, kMagicVersionWidth) +
+         Padded(gSettings.gpsEnabled ? "GPS" : "GRD", kMagicGpsWidth) + SetupDigits();
 }
 
 std::string ReadingSpacing() {
@@ -70,12 +71,10 @@ std::string StationUnitDigit() {
 }
 
 std::string GpsFields() {
-  constexpr int kTotalStationDigit = 9;
   const Settings& s = gSettings;
-  const int inputType = s.gpsInputType == GpsInputType::RTS_TRIMBLE ? kTotalStationDigit : Index(s.gpsInputType);
   return OffsetPair(s.gpsOffsetX, s.gpsOffsetY) + LinkDigit() +
          (gBuildOptions.storageKind == StorageKind::C_DRIVE ? " " : OrientationDigit()) + StationUnitDigit() +
-         Digits(s.gpsDisplayRate, inputType, s.instrumentEnabled && s.gpsEnabled);
+         Digits(s.gpsDisplayRate, GpsTypeDigit(s.gpsInputType), s.instrumentEnabled && s.gpsEnabled);
 }
 
 }  // namespace

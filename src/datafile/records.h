@@ -4,10 +4,13 @@
 // and never searches. docs/data-file.md gives every layout.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/clock.h"
 
 namespace kuv {
@@ -41,6 +44,26 @@ enum RecordKind : char {
   REC_STATION_READING_5 = '5',
   REC_STATION_READING_6 = '6',
 };
+
+// The file's first record: the model's mark, the program's version without its points, "GPS" or "GRD", and the
+// digits of the setup, which begin with the working unit of the run.
+inline constexpr std::size_t kMagicMarkWidth = 9;
+inline constexpr std::size_t kMagicVersionWidth = 3;
+inline constexpr std::size_t kMagicGpsWidth = 3;
+inline constexpr std::size_t kUnitOfRunAt = kMagicMarkWidth + kMagicVersionWidth + kMagicGpsWidth;
+
+// The digit by which the 'G' record gives the GPS input type. Files of other systems give GLL by 8 as well.
+inline constexpr std::array kGpsTypeOfDigit = {
+    GpsInputType::GGA_GSA, GpsInputType::GGA, GpsInputType::POS,      GpsInputType::LLK, GpsInputType::LLQ,
+    GpsInputType::GLL,     GpsInputType::GGK, GpsInputType::RTS_PGGA, GpsInputType::GLL, GpsInputType::RTS_TRIMBLE};
+
+constexpr int GpsTypeDigit(GpsInputType type) {
+  return static_cast<int>(std::ranges::find(kGpsTypeOfDigit, type) - kGpsTypeOfDigit.begin());
+}
+
+// The two grid types, whose 'G' record gives the unit of their values too.
+inline constexpr int kGridGgaDigit = GpsTypeDigit(GpsInputType::RTS_PGGA);
+inline constexpr int kTotalStationDigit = GpsTypeDigit(GpsInputType::RTS_TRIMBLE);
 
 // Where the offset records keep the correction that was in force before them.
 inline constexpr std::size_t kPreviousFactorAt = 13;

@@ -22,11 +22,6 @@ constexpr std::size_t kMarkLength = 8;
 // Of the longest item that this system records, a total station's block; no receiver's line comes near it.
 constexpr std::size_t kLongestSentence = RtsBlockFramer::kLongestBlock;
 
-// Of this system's first record, whose setup digits begin with the working unit of the run.
-constexpr std::size_t kUnitOfRunAt = 15;
-
-constexpr int kGridGgaDigit = 7;
-constexpr int kTotalStationDigit = 9;
 constexpr int kBlank = -1;
 
 struct KindOfFile {
@@ -91,18 +86,12 @@ bool IsListedUnit(int typeDigit, int unitDigit) {
   return true;
 }
 
-GpsInputType InputTypeOfDigit(int typeDigit) {
-  using enum GpsInputType;
-  constexpr std::array kTypes = {GGA, GGA, POS, LLK, LLQ, GLL, GGK, RTS_PGGA, GLL, RTS_TRIMBLE};
-  return kTypes.at(typeDigit);
-}
-
 std::optional<SurveyReading> ReadingOf(const SurveyFileHead& head, int typeDigit, int unitDigit) {
   const KindOfFile& kind = KindOf(head.kind);
   const bool listed =
       (typeDigit >= 0 && typeDigit <= kind.lastTypeDigit) || (typeDigit == kTotalStationDigit && kind.totalStation);
   if (!listed || !IsListedUnit(typeDigit, unitDigit)) return std::nullopt;
-  const GpsInputType type = InputTypeOfDigit(typeDigit);
+  const GpsInputType type = kGpsTypeOfDigit.at(typeDigit);
   const std::string_view identifier = type == GpsInputType::RTS_TRIMBLE ? ">" : SentenceTableOf(type)->sentenceId;
   return SurveyReading{typeDigit, unitDigit, type, identifier, head.offsets};
 }
