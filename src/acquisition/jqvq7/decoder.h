@@ -47,6 +47,7 @@ JqVq7Values DecodeJqVq7(std::string_view bytes, float sample, float mean, const 
 std::string JqVq7RecordBytes(std::string_view frame, float mean);
 
 // A record decoded with the mean that it holds. The sensor table's threshold is compared with that mean too.
+// Its live twin, DecodeJqVq7Frame, moves the mean on first, and so sits beside the mean in normalization.h.
 JqVq7Values DecodeJqVq7Record(std::string_view record, const NullOffsets& offsets, const JqVq7Setup& setup);
 
 }  // namespace kuv
