@@ -47,7 +47,14 @@ LogCommand ChooseFromMenu() {
                              .loaded = LoadedPositions()};
   const int top = choice.fileOpen && choice.loaded == Loaded::NOTHING ? 5 : 10;
   const int chosen = platform::RunPopupMenu(LoggingMenu(choice), {kRightEdge, top}).value_or(IDM_HIDE_MENU);
-  return std::ranges::find(kCommands, chosen, [](const auto& row) { return int{row.first}; })->second;
+  // An item without a command does what a dismissed menu does.
+  return CommandOfMenuItem(chosen).value_or(LOGCMD_HIDE_MENU);
+}
+
+std::optional<LogCommand> CommandOfMenuItem(int id) {
+  const auto* row = std::ranges::find(kCommands, id, [](const auto& entry) { return int{entry.first}; });
+  if (row == std::end(kCommands)) return std::nullopt;
+  return row->second;
 }
 
 }  // namespace kuv
