@@ -52,10 +52,6 @@ struct LinkTiming {
   int pollPeriodMs = 70;    // a poll at each tick, a little slower than the JQ family's frames (55 ms)
   int silenceMs = 1000;     // ten frames of a conductivity meter, twenty of the QZ-VQ7; the timer's period in a break
   int dovelPeriodMs = 200;  // two scans of the Dovel array
-  int pollTimeoutMs = 500;  // nine of the JQ family's frames
-  int q5SilenceMs = 1500;   // half as long again as the Q5's timer period, so that one tick alone never reports it
-  int jwxSilenceMs = 1000;  // eight to ten sentences
-  int wjkSilenceMs = 2000;  // more than twenty sentences
 };
 
 inline constexpr LinkTiming gLinkTiming;

@@ -19,15 +19,6 @@ namespace {
 using enum InstrumentType;
 using platform::TicksSince;
 
-// Silent ticks that end a run. After the first, the timer of a model that streams ticks once a second, so its limit
-// is about the seconds of silence that a run outlives.
-constexpr int kDovelMisses = 25;
-constexpr int kWjkMisses = 6;
-constexpr int kJwxMisses = 10;
-// Each silent tick of the JQ family re-opens the port, so its limit is one more than the tries it gets.
-constexpr int kPolledMisses = 6;   // a try for each poll that is not answered in time
-constexpr int kFreeRunMisses = 2;  // one try, after a second without a frame
-
 void RecordBreak() { WriteTextRecord("$CONN BREAK", REC_EVENT); }
 
 // In place of the values. An empty text clears its row.
@@ -65,48 +56,57 @@ bool CountMiss(int limit) {
   return true;
 }
 
-void WatchConductivityMeter() {
-  constexpr int kPatienceMs = 10000;
-  InstrumentLink& link = gInstrumentLink;
-  if (TicksSince(link.heardTick) <= gLinkTiming.silenceMs) return;
-  if (HasDataFile() && !link.breakLogged.exchange(true)) {
-    RecordBreak();
-    link.breakStart = 0;
-  }
-  BreakCurves();
-  ShowInValueRows({"", "Conn Break", "TRYING..."});
-  if (const Tick start = link.breakStart; start == 0) {
-    link.breakStart = platform::TickCount();
-  } else if (TicksSince(start) >= kPatienceMs) {
-    EndForLostConnection();
-  }
+// How each model's link is watched, at every tick of the one timer. A silence spans many of the instrument's frames,
+// so that a frame that is only late is no break.
+struct LinkWatch {
+  void (*watch)(const LinkWatch&) = nullptr;  // nothing: the link is not watched
+  int silenceMs = 0;
+  int missLimit = 0;  // silent ticks that end the run; 0: none (a meter times its silence, and the Q5 outlives any)
+  std::array<std::string_view, 4> breakTexts{};  // in place of the values; an empty text clears its row
+  void (*showBreak)() = nullptr;                 // in place of the texts
+};
+
+void ShowBreak(const LinkWatch& watch) {
+  if (watch.showBreak != nullptr) return watch.showBreak();
+  ShowInValueRows(watch.breakTexts);
 }
 
 // For the instruments that send without being asked. A break slows the timer down, and its end undoes that.
-void WatchStream(int silenceMs, int missLimit, void (*showBreak)()) {
-  if (TicksSince(gInstrumentLink.heardTick) <= silenceMs) {
+void WatchStream(const LinkWatch& watch) {
+  if (TicksSince(gInstrumentLink.heardTick) <= watch.silenceMs) {
     if (gInstrumentLink.timerSlowed) SetLinkTimer(LinkTimerPeriod(IsLogging()));
-  } else if (CountMiss(missLimit)) {
-    showBreak();
+  } else if (CountMiss(watch.missLimit)) {
+    ShowBreak(watch);
     SetLinkTimer(gLinkTiming.silenceMs);
     gInstrumentLink.timerSlowed = true;
   }
 }
 
-void WatchQ5() {
-  if (TicksSince(gInstrumentLink.heardTick) > gLinkTiming.q5SilenceMs) {
+// The magnetometer's reader hands over one sentence a tick.
+void WatchJwx(const LinkWatch& watch) {
+  gInstrumentLink.jwxReadingWanted = true;
+  WatchStream(watch);
+}
+
+void ShowQ5Break() {
+  FillField(gStatusPanel.value1, gDrawingKit.redBrush);
+  FillField(gStatusPanel.value2, gDrawingKit.redBrush);
+}
+
+// A break never ends the run of the Q5.
+void WatchQ5(const LinkWatch& watch) {
+  if (TicksSince(gInstrumentLink.heardTick) > watch.silenceMs) {
     RecordBreak();
-    FillField(gStatusPanel.value1, gDrawingKit.redBrush);
-    FillField(gStatusPanel.value2, gDrawingKit.redBrush);
+    ShowBreak(watch);
   }
   ShowBatteryWhenDue();
 }
 
 // The instrument may have lost its settings with its power, so it is told them again on a port opened anew.
-void BreakJqLink(int missLimit) {
+void BreakJqLink(const LinkWatch& watch) {
   constexpr int kClosedMs = 200;
-  if (!CountMiss(missLimit)) return;
-  ShowInValueRows({"", "   PLEASE", "   WAIT..."});
+  if (!CountMiss(watch.missLimit)) return;
+  ShowBreak(watch);
   ReconnectInstrument(kClosedMs);
   SetLinkTimer(LinkTimerPeriod(IsLogging()));
 }
@@ -119,37 +119,68 @@ void Poll() {
   gWorkers.pollEvent.Set();
 }
 
-void WatchJqFamily() {
+// The VKJQ family's watch neither polls nor counts while the wheel reader has the port.
+void WatchPolledJq(const LinkWatch& watch) {
   if (gLogging.readerMode != SurveyMode::AUTO) return;
-  const int silentMs = TicksSince(gLogging.lastReadingTick);
-  if (!gInstrumentLink.polled) {
-    if (silentMs > gLinkTiming.silenceMs) BreakJqLink(kFreeRunMisses);
-  } else if (gInstrumentLink.replyReceived) {
+  if (gInstrumentLink.replyReceived) {
     Poll();
-  } else if (silentMs > gLinkTiming.pollTimeoutMs) {
-    BreakJqLink(kPolledMisses);
+  } else if (TicksSince(gLogging.lastReadingTick) > watch.silenceMs) {
+    BreakJqLink(watch);
   }
+}
+
+void WatchFreeRunningJq(const LinkWatch& watch) {
+  if (gLogging.readerMode != SurveyMode::AUTO) return;
+  if (TicksSince(gLogging.lastReadingTick) > watch.silenceMs) BreakJqLink(watch);
+}
+
+void WatchConductivityMeter(const LinkWatch& watch) {
+  constexpr int kPatienceMs = 10000;
+  InstrumentLink& link = gInstrumentLink;
+  if (TicksSince(link.heardTick) <= watch.silenceMs) return;
+  if (HasDataFile() && !link.breakLogged.exchange(true)) {
+    RecordBreak();
+    link.breakStart = 0;
+  }
+  BreakCurves();
+  ShowBreak(watch);
+  if (const Tick start = link.breakStart; start == 0) {
+    link.breakStart = platform::TickCount();
+  } else if (TicksSince(start) >= kPatienceMs) {
+    EndForLostConnection();
+  }
+}
+
+// After the first silent tick of a stream, the timer ticks once a second, so its limit is about the seconds of
+// silence that a run outlives. Each silent tick of the VKJQ family re-opens the port, so its limit is one more than
+// the tries it gets.
+constexpr LinkWatch kDovelWatch = {WatchStream, gLinkTiming.dovelPeriodMs, 25, {}, ShowDovelBreak};
+constexpr LinkWatch kWjkWatch = {WatchStream, 2000, 6, {"   please", "   wait..."}};    // more than twenty sentences
+constexpr LinkWatch kJwxWatch = {WatchJwx, 1000, 10, {"", "   please", "   wait..."}};  // eight to ten sentences
+// Half as long again as the Q5's timer period, so that one tick alone never reports it.
+constexpr LinkWatch kQ5Watch = {WatchQ5, 1500, 0, {}, ShowQ5Break};
+// Nine of the family's frames; a try for each poll that is not answered in time.
+constexpr LinkWatch kPolledJqWatch = {WatchPolledJq, 500, 6, {"", "   PLEASE", "   WAIT..."}};
+// One try, after a second without a frame.
+constexpr LinkWatch kFreeRunningJqWatch = {
+    WatchFreeRunningJq, gLinkTiming.silenceMs, 2, {"", "   PLEASE", "   WAIT..."}};
+constexpr LinkWatch kMeterWatch = {WatchConductivityMeter, gLinkTiming.silenceMs, 0, {"", "Conn Break", "TRYING..."}};
+constexpr LinkWatch kUnwatched = {};
+
+const LinkWatch& ThisLinkWatch() {
+  if (IsQ5Variant()) return kQ5Watch;
+  if (IsJqFamily()) return gInstrumentLink.polled ? kPolledJqWatch : kFreeRunningJqWatch;
+  if (ModelIs(QJ3, TYPE5, RIMZJ)) return kUnwatched;
+  if (IsConductivityMeter()) return kMeterWatch;
+  if (ModelIs(DOVEL)) return kDovelWatch;
+  return ModelIs(WJK) ? kWjkWatch : kJwxWatch;
 }
 
 }  // namespace
 
 void LoggingOnTimer() {
-  switch (gBuildOptions.instrumentType) {
-    case DOVEL: return WatchStream(gLinkTiming.dovelPeriodMs, kDovelMisses, ShowDovelBreak);
-    case WJK:
-      return WatchStream(gLinkTiming.wjkSilenceMs, kWjkMisses, [] { ShowInValueRows({"   please", "   wait..."}); });
-    case JWX:
-      gInstrumentLink.jwxReadingWanted = true;
-      return WatchStream(gLinkTiming.jwxSilenceMs, kJwxMisses, [] {
-        ShowInValueRows({"", "   please", "   wait..."});
-      });
-    case JQ:
-    case JQVQ7: return IsQ5Variant() ? WatchQ5() : WatchJqFamily();
-    case QJ3:
-    case TYPE5:
-    case RIMZJ: return;
-    default: return WatchConductivityMeter();
-  }
+  const LinkWatch& watch = ThisLinkWatch();
+  if (watch.watch != nullptr) watch.watch(watch);
 }
 
 }  // namespace kuv
