@@ -52,18 +52,22 @@ void ShowStation() {
   ShowField(upToMarker, Format("%-11.2f", gStation.value), gDrawingKit.fontBold);
 }
 
-float ShowSpeed(float speed) {
+SpeedInUnit SpeedIn(SpeedUnit unit, float speed, LengthUnit working) {
   struct Unit {
-    const char* name;
+    const char* symbol;
     double fromMeters;
     double fromFeet;
   };
   constexpr std::array<Unit, 4> kUnits = {
       {{"m/s", 1, 0.3048}, {"ft/s", 3.28084, 1}, {"km/h", 3.6, 1.0973}, {"mph", 2.2369, 0.6818}}};
-  const Unit& unit = kUnits.at(Index(gSettings.speedUnits));
-  const float shown = ToFloat(speed * (gSettings.units == LengthUnit::METERS ? unit.fromMeters : unit.fromFeet));
-  ShowField(gStatusPanel.speed, Format("Speed:%5.2f %s", shown, unit.name));
-  return shown;
+  const Unit& shown = kUnits.at(Index(unit));
+  return {ToFloat(speed * (working == LengthUnit::METERS ? shown.fromMeters : shown.fromFeet)), shown.symbol};
+}
+
+float ShowSpeed(float speed) {
+  const SpeedInUnit shown = SpeedIn(gSettings.speedUnits, speed, gSettings.units);
+  ShowField(gStatusPanel.speed, Format("Speed:%5.2f %s", shown.value, shown.symbol));
+  return shown.value;
 }
 
 void ShowBattery() {

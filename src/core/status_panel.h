@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/drawing_kit.h"
+#include "core/settings.h"
 #include "platform/geometry.h"
 
 namespace kuv {
@@ -81,6 +82,13 @@ void ShowValue(const platform::Rect& field, std::string_view text);
 const platform::Font& SensorFont();
 
 void ShowStation();
+
+// A speed of `speed` working units per second, in a unit of speed. US survey feet count as feet.
+struct SpeedInUnit {
+  float value = 0;
+  const char* symbol = "";
+};
+SpeedInUnit SpeedIn(SpeedUnit unit, float speed, LengthUnit working);
 
 // `speed` is in working units per second. Returns it in the operator's speed unit.
 float ShowSpeed(float speed);
