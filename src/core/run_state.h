@@ -38,7 +38,7 @@ struct Logging {
   bool stationAveraging = false;
   InstrumentPhase instrumentPhase = InstrumentPhase::MEASURING;
   // What the JQ family's watch measures silence from: on a polled link the last poll, whose tick the reading
-  // carries; on any other link the last frame. A restart of the link and a slow map redraw set it too.
+  // carries; on any other link the last frame. A restart of the link sets it too, and ForgiveSilence.
   std::atomic<Tick> lastReadingTick = 0;
   std::array<bool, 4> dovelScanSeen = {};  // by channel
 };
@@ -46,6 +46,10 @@ struct Logging {
 inline Logging gLogging;
 
 inline bool IsLogging() { return gLogging.state == LOG_LOGGING; }
+
+// After work on the user-interface thread that holds up every reading for a while, such as a slow map redraw: the
+// JQ family's watch measures silence from now, so that the wait is not taken for a silent instrument.
+inline void ForgiveSilence() { gLogging.lastReadingTick = platform::TickCount(); }
 
 // Milliseconds. A silence spans many of the instrument's frames, so that a frame that is only late is no break.
 struct LinkTiming {

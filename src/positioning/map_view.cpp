@@ -226,8 +226,7 @@ void RebuildTrackScreenIndex(TrackRebuild reason) {
   } else if (!IsInView(last)) {
     CentreViewOn(last);
   }
-  // On a slow device this takes a while, in which no reading could be handled.
-  gLogging.lastReadingTick = platform::TickCount();
+  ForgiveSilence();  // on a slow device this takes a while, in which no reading could be handled
 }
 
 void RebuildExternalScreenIndex() { gExternalPositions.screen = IndexOf(gExternalPositions.positions); }
