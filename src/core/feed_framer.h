@@ -1,11 +1,13 @@
-// The one loop of every reader thread.
+// The one loop of every reader thread, with its variants for a reader that tells of silence and for a polled link.
 #pragma once
 
 #include <type_traits>
 #include <utility>
 
 #include "core/run_state.h"
+#include "platform/clock.h"
 #include "platform/serial_port.h"
+#include "platform/thread.h"
 
 namespace kuv {
 
@@ -20,6 +22,27 @@ void FeedFramer(const platform::SerialPort& port, Framer&& framer, OnFrame onFra
       onFrame(std::move(*frame));
     } else if (!onFrame(std::move(*frame))) {
       return;
+    }
+  }
+}
+
+// The same for a reader that tells of silence: `onSilence` runs once no frame has come for `silenceMs`, and again
+// after each further `silenceMs`. A wait for a byte ends after kReadWaitMs to look at the clock, so a silence is
+// told up to that much late.
+template <typename Framer, typename OnFrame, typename OnSilence>
+void FeedFramerTellingSilence(const platform::SerialPort& port, Framer&& framer, int silenceMs, OnFrame onFrame,
+                              OnSilence onSilence) {
+  constexpr int kReadWaitMs = 200;
+  platform::Tick lastHeard = platform::TickCount();
+  while (port.IsOpen() && platform::KeepRunning()) {
+    if (const auto byte = port.ReadByte(kReadWaitMs)) {
+      if (auto frame = framer.Push(*byte)) {
+        onFrame(std::move(*frame));
+        lastHeard = platform::TickCount();
+      }
+    } else if (platform::TicksBetween(lastHeard, platform::TickCount()) >= silenceMs) {
+      onSilence();
+      lastHeard = platform::TickCount();
     }
   }
 }

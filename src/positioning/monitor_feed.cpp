@@ -2,15 +2,12 @@
 
 #include <utility>
 
+#include "core/feed_framer.h"
 #include "core/text.h"
 #include "core/windows.h"
-#include "platform/clock.h"
-#include "platform/thread.h"
 
 namespace kuv {
 namespace {
-
-using platform::Tick;
 
 void HandOver(std::string_view line) { gAppWindows.monitor.Post({.id = UM_MONITOR_LINE, .payload = ToAscii(line)}); }
 
@@ -31,20 +28,7 @@ std::optional<std::string> MonitorLineFramer::Push(std::uint8_t byte) {
 
 void MonitorGpsThread(const platform::SerialPort& port) {
   constexpr int kSilenceMs = 7001;
-  constexpr int kReadWaitMs = 200;  // how late the news of a silence may be
-  MonitorLineFramer framer;
-  Tick lastLine = platform::TickCount();
-  while (port.IsOpen() && platform::KeepRunning()) {
-    if (const std::optional<std::uint8_t> byte = port.ReadByte(kReadWaitMs)) {
-      if (const std::optional<std::string> line = framer.Push(*byte)) {
-        HandOver(*line);
-        lastLine = platform::TickCount();
-      }
-    } else if (platform::TicksBetween(lastLine, platform::TickCount()) >= kSilenceMs) {
-      HandOver("NO DATA");
-      lastLine = platform::TickCount();
-    }
-  }
+  FeedFramerTellingSilence(port, MonitorLineFramer(), kSilenceMs, HandOver, [] { HandOver("NO DATA"); });
 }
 
 }  // namespace kuv
