@@ -18,7 +18,8 @@ constexpr std::size_t kLongestColumn = 31;
 using Line = std::optional<std::string_view>;  // nothing for a line that is too long
 
 // Cuts blocks of text into lines. A line that runs on into the next block is carried over to it, up to the
-// length that a line may have.
+// length that a line may have. A configuration file's lines (TextFileReader) follow other rules: there the last
+// line counts only with its line feed, and a long line is cut, where here it is handed on as too long.
 class LineSplitter {
  public:
   explicit LineSplitter(const std::function<bool(Line)>& visit) : visit_(visit) {}
