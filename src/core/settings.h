@@ -146,6 +146,11 @@ inline bool IsQ5Variant() {
 
 inline bool HasSoftMarker() { return ModelIs(InstrumentType::QZVQ7, InstrumentType::JQVQ7); }
 
+// What the logging window offers of the instrument's own controls, from its keys, its menu and its buttons.
+inline bool HasGain() { return ModelIs(InstrumentType::JQ); }
+inline bool HasCalibration() { return ModelIs(InstrumentType::QZVQ7); }
+inline bool SecondButtonNulls() { return IsJqFamily(); }  // the monitor's second button: Null, not MapScale
+
 inline double& StationIncrementOf(SurveyMode mode) {
   if (mode == SurveyMode::AUTO) return gSettings.stationIncrementAuto;
   return mode == SurveyMode::WHEEL ? gSettings.stationIncrementWheel : gSettings.stationIncrementManual;

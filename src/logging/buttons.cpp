@@ -30,7 +30,7 @@ void FocusButton(int index) {
 }  // namespace
 
 void CreateButtons(const platform::Window& parent) {
-  const std::array monitor = {"&File", IsJqFamily() ? "N&ull" : "Map&Scale", "E&xit", "&Menu"};
+  const std::array monitor = {"&File", SecondButtonNulls() ? "N&ull" : "Map&Scale", "E&xit", "&Menu"};
   const std::array standby = {"&Go", "&QLine", "E&xit", "&Menu"};
   const auto button = [&parent](int index, const platform::Rect& place, const char* text) {
     return Control::Create(parent, {platform::ControlKind::BUTTON, kFirstButtonId + index, place, text});

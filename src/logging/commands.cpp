@@ -65,7 +65,7 @@ void Run(LogCommand command) {
     case LOGCMD_MENU: return RunInFrame(MenuCommand);
     case LOGCMD_PRIMARY: return monitoring ? RunInFrame(FileCommand) : GoCommand();
     case LOGCMD_SECONDARY:
-      return monitoring ? Run(IsJqFamily() ? LOGCMD_NULL : LOGCMD_SCALE_MAP) : RunInFrame(QuickLineCommand);
+      return monitoring ? Run(SecondButtonNulls() ? LOGCMD_NULL : LOGCMD_SCALE_MAP) : RunInFrame(QuickLineCommand);
     default:
       if (const FramedCommand framed = FramedCommandOf(command); framed != nullptr && gLogging.loggingActive)
         RunInFrame(framed);

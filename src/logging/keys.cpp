@@ -10,8 +10,6 @@ using enum InstrumentType;
 bool Always() { return true; }
 bool InMonitor() { return gLogging.state == LOG_MONITOR; }
 bool InStandby() { return gLogging.state == LOG_STANDBY; }
-bool HasCalibration() { return ModelIs(QZVQ7); }
-bool HasGain() { return ModelIs(JQ); }
 
 struct Binding {
   int key;

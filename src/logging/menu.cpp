@@ -42,8 +42,8 @@ Loaded LoadedPositions() {
 LogCommand ChooseFromMenu() {
   constexpr int kRightEdge = 180;
   const MenuChoice choice = {.fileOpen = gLogging.state != LOG_MONITOR,
-                             .gain = ModelIs(InstrumentType::JQ),
-                             .calibration = ModelIs(InstrumentType::QZVQ7),
+                             .gain = HasGain(),
+                             .calibration = HasCalibration(),
                              .loaded = LoadedPositions()};
   const int top = choice.fileOpen && choice.loaded == Loaded::NOTHING ? 5 : 10;
   const int chosen = platform::RunPopupMenu(LoggingMenu(choice), {kRightEdge, top}).value_or(IDM_HIDE_MENU);
