@@ -174,7 +174,7 @@ void OnModeChosen(const Dialog& dialog) {
 // Only the samples are kept: a change of mode shows the stored rate, and OK reads the field anew.
 void OnRateEdited(const Dialog& dialog) {
   const std::optional<double> typed = ReadNumber(dialog, IDC_RATE);
-  if (typed && gEdit.mode == MANUAL) gEdit.samples = std::clamp(ToInt(*typed), 1, kMostSamples);
+  if (typed && gEdit.mode == MANUAL) gEdit.samples = std::clamp(ToInt(*typed), 1, kMostSamplesPerReading);
 }
 
 // An increment of 0 would never move the station.

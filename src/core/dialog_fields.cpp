@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/config_file.h"
 #include "core/numbers.h"
 
 namespace kuv {
@@ -22,7 +23,7 @@ void HandleDialog(Dialog& dialog, const platform::Message& message, const Dialog
 std::optional<double> ReadNumber(const Dialog& dialog, int id) {
   const double number = ParseDouble(dialog.Item(id).Text());
   if (!std::isfinite(ToFloat(number))) return std::nullopt;
-  return ParseDouble(Format("%f", number));
+  return AsSavedAndRead(number);
 }
 
 void ShowFields(const Dialog& dialog, const Fields& fields) {
