@@ -2,12 +2,15 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "core/settings.h"
 
 namespace kuv {
 
-// The sums are floats, which hold a hundred 16-bit words exactly. A mean of whole numbers is truncated.
+// The sums are floats, which hold kMostSamplesPerReading 16-bit words exactly. A mean of whole numbers is truncated.
+static_assert(kMostSamplesPerReading * 0xFFFF < 1 << std::numeric_limits<float>::digits);
+
 template <typename Number, std::size_t Size>
 class Average {
  public:

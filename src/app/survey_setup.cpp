@@ -18,8 +18,6 @@ using namespace resources;
 using enum InstrumentType;
 using enum SurveyMode;
 
-constexpr int kMostSamples = 100;
-
 // What the dialog shows. Each mode has an increment of its own, and a change of mode shows the new one.
 struct SurveyEdit {
   SurveyMode mode = AUTO;
@@ -200,13 +198,13 @@ void StoreRate(const Dialog& dialog) {
   const std::optional<double> typed = ReadNumber(dialog, IDC_RATE);
   if (!typed || *typed < 0) return;
   const double perSecond = *typed == 0 ? 1 : *typed;
-  if (const double interval = ParseDouble(Format("%f", 1 / perSecond)); interval > 0)
+  if (const double interval = AsSavedAndRead(1 / perSecond).value_or(0); interval > 0)
     gSettings.readingInterval = ToFloat(interval);
 }
 
 void StoreSamples(const Dialog& dialog) {
   if (const std::optional<double> typed = ReadNumber(dialog, IDC_RATE))
-    gSettings.samplesPerReading = std::clamp(ToInt(*typed), 1, kMostSamples);
+    gSettings.samplesPerReading = std::clamp(ToInt(*typed), 1, kMostSamplesPerReading);
 }
 
 void StoreCoils(const Dialog& dialog, SurveyMode mode) {

@@ -122,7 +122,7 @@ std::vector<Slot> Catalogue(Settings& s) {
 
   always({Whole(s.surveyMode, Checked(0, 2))});
   when(IsConductivityMeter(), {Whole(s.component, Usable(0, 2)), Whole(s.dipoleMode, Usable(0, 2)),
-                               Whole(s.samplesPerReading, Usable(1, 100))});
+                               Whole(s.samplesPerReading, Usable(1, kMostSamplesPerReading))});
   when(ModelIs(QZVQ7),
        {Whole(s.qzVq7Model), Real(s.qzVq7CondOffset1), Real(s.qzVq7CondOffset2), Real(s.qzVq7InphaseOffsetV1),
         Real(s.qzVq7InphaseOffsetV2), Real(s.qzVq7InphaseOffsetH1), Real(s.qzVq7InphaseOffsetH2)});
@@ -135,7 +135,7 @@ std::vector<Slot> Catalogue(Settings& s) {
           Whole(s.savedMarkStyle, Checked(0, 5)), Whole(s.externalMarkStyle, Checked(0, 5)), Whole(s.currentPosColor),
           Whole(s.savedPosColor), Whole(s.externalPosColor), Whole(s.asciiNorthColumn, Usable(0, 9)),
           Whole(s.asciiEastColumn, Usable(0, 9)), Whole(s.asciiDelimiter, Usable(0, 3)), Real(s.gridInterval),
-          Whole(s.mapScale, Usable(1)), Whole(s.mapMarginStep, Usable(0, 6))});
+          Whole(s.mapScale, Usable(kSmallestMapScale)), Whole(s.mapMarginStep, Usable(0, 6))});
   always({Whole(s.gpsWarning), Whole(s.gpsMinQuality), Whole(s.gpsMinSatellites), Real(s.gpsMaxDop), Real(s.gpsOffsetX),
           Real(s.gpsOffsetY)});
   for (float& offset : s.jwxSensorOffset) when(ModelIs(JWX), {Real(offset)});

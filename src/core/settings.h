@@ -33,6 +33,12 @@ inline constexpr int kMostJwxSensors = 6;
 // The settings file's limit, which every field that edits a line name keeps to. The data file's line record holds
 // the first eight characters.
 inline constexpr int kLongestLineName = 23;
+// An average's sums are floats, which hold this many 16-bit words exactly.
+inline constexpr int kMostSamplesPerReading = 100;
+// More grid intervals than this across the map would leave the grid a grey blur.
+inline constexpr int kMostGridIntervals = 20;
+// The map's width in the working unit. Less would draw nothing to scale.
+inline constexpr int kSmallestMapScale = 1;
 
 // In the order of the configuration file. Lengths are in the working unit, `units`.
 struct Settings {
@@ -75,7 +81,7 @@ struct Settings {
   SurveyMode surveyMode = SurveyMode::AUTO;
   Component component = Component::BOTH;
   DipoleMode dipoleMode = DipoleMode::VERTICAL;
-  int samplesPerReading = 10;
+  int samplesPerReading = 10;  // in Manual mode, 1 to kMostSamplesPerReading
   QzVq7Model qzVq7Model = QzVq7Model::TWO_PAIRS;
   float qzVq7CondOffset1 = 0;
   float qzVq7CondOffset2 = 0;
@@ -103,8 +109,8 @@ struct Settings {
   int asciiNorthColumn = 1;  // counted from 0
   int asciiEastColumn = 0;
   int asciiDelimiter = 0;     // space, comma, tab, semicolon
-  float gridInterval = 1.5F;  // 0 or less: no grid
-  int mapScale = 10;          // the distance across the map
+  float gridInterval = 1.5F;  // 0 or less: no grid; drawn no closer than kMostGridIntervals across the map
+  int mapScale = 10;          // the distance across the map, kSmallestMapScale or more
   int mapMarginStep = 1;
 
   bool gpsWarning = true;

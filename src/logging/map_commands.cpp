@@ -22,17 +22,15 @@ namespace {
 
 using namespace resources;
 
-// More intervals than this across the map would leave the grid a grey blur.
-constexpr int kMostGridIntervals = 20;
-
 struct MapScale {
   int scale = 1;  // across the map
   float interval = 0;
 };
 
-// The scale is at least 1, the interval 0 or more, and the grid has no more than its intervals across the map.
+// The scale is at least the smallest, the interval 0 or more, and the grid has no more than its intervals across the
+// map.
 MapScale Limited(MapScale wanted) {
-  wanted.scale = std::max(wanted.scale, 1);
+  wanted.scale = std::max(wanted.scale, kSmallestMapScale);
   wanted.interval = std::max(wanted.interval, 0.0F);
   if (wanted.interval > 0 && static_cast<float>(wanted.scale) / wanted.interval > kMostGridIntervals)
     wanted.interval = static_cast<float>(wanted.scale) / kMostGridIntervals;

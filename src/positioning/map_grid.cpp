@@ -7,11 +7,10 @@ namespace kuv {
 namespace {
 
 float SpacingPx() {
-  constexpr double kMostIntervals = 20;
   constexpr float kWidest = 1e9F;  // farther than the view can move
   const double scale = std::abs(static_cast<double>(gSettings.mapScale));
   const double interval = gSettings.gridInterval;
-  const double lineEvery = std::max(std::ceil(scale / interval / kMostIntervals), 1.0);
+  const double lineEvery = std::max(std::ceil(scale / interval / kMostGridIntervals), 1.0);
   const auto width = static_cast<float>(gMapView.areaRight + 1);
   const float spacing = ToFloat(interval * lineEvery) * width / static_cast<float>(scale);
   return std::isnan(spacing) ? kWidest : std::clamp(spacing, 1.0F, kWidest);
