@@ -2,6 +2,7 @@
 
 #include "core/gps_sentence_table.h"
 #include "core/map_style.h"
+#include "core/models.h"
 #include "core/numbers.h"
 #include "core/plot_setup.h"
 #include "core/reading_rate.h"
@@ -21,14 +22,6 @@ void SetDisplayRanges() {
     gSettings.inphaseDisplayMin = 0;
     gSettings.inphaseDisplayMax = 20;
   }
-}
-
-int ChannelCount() {
-  if (ModelIs(JWX)) return gSettings.jwxSensorCount;
-  if (ModelIs(WJK)) return gSettings.wjkSensorCount;
-  if (IsQ5Variant()) return 2;
-  if (IsKrvEdition()) return 3;
-  return ModelIs(DOVEL, JQVQ7, QZVQ7) ? 4 : 2;
 }
 
 }  // namespace
@@ -59,6 +52,6 @@ void DeriveSettings() {
   gSettings.mapReanchorDistance = gSettings.mapEdgeMargin + kReanchorBeyondMargin;
 }
 
-void SetChannelCount() { gPlotSetup.channelCount = ChannelCount(); }
+void SetChannelCount() { gPlotSetup.channelCount = ThisModel().channels.count; }
 
 }  // namespace kuv

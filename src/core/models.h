@@ -1,9 +1,10 @@
 // The names and numbers that differ by instrument model, one row each.
 #pragma once
 
+#include <array>
 #include <string_view>
 
-#include "core/build_options.h"
+#include "core/settings.h"
 
 namespace kuv {
 
@@ -14,6 +15,19 @@ struct ModelNames {
   std::string_view portName;       // as in "Cannot open VKQZ port"
   std::string_view portLabel;      // in Logger Setup
   std::string_view modeLabel;      // in Survey Setup
+};
+
+// Design units, in the bars window.
+struct BarSlots {
+  int width = 0;  // 0: as the count of channels spreads them
+  std::array<int, kMostJwxSensors> left = {};
+};
+
+// What the panel and the bars show of the instrument.
+struct ModelChannels {
+  int count = 0;                                  // a row's 0: as many as the operator's sensors
+  std::array<std::string_view, 4> valueLabels{};  // of the value rows, as many as there are; none: rows of their own
+  BarSlots bars;
 };
 
 struct Model {
@@ -27,6 +41,7 @@ struct Model {
   std::string_view filterName;  // as in "KUVQZ Files (*.QZW)"
   int baud;                     // 0 when the model fixes none
   ModelNames names;
+  ModelChannels channels;
 };
 
 // The row of this build, with the names of its edition or variant.

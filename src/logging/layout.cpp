@@ -1,6 +1,7 @@
 #include "logging/layout.h"
 
 #include "core/defaults.h"
+#include "core/models.h"
 #include "core/plot_setup.h"
 #include "core/screen_metrics.h"
 #include "core/status_panel.h"
@@ -70,12 +71,6 @@ void LayoutRows() {
   layout.gpsRow4Top = layout.gpsRow3Top + row;
 }
 
-// Design units.
-struct BarSlots {
-  int width;
-  std::array<int, kMostJwxSensors> left;
-};
-
 BarSlots BarSlotsOfModel() {
   constexpr std::array<BarSlots, kMostJwxSensors> kBySensorCount = {{{25, {2}},
                                                                      {12, {2, 16}},
@@ -83,10 +78,7 @@ BarSlots BarSlotsOfModel() {
                                                                      {5, {2, 9, 16, 23}},
                                                                      {4, {1, 7, 12, 18, 24}},
                                                                      {3, {1, 6, 10, 15, 20, 25}}}};
-  if (ModelIs(QZVQ7)) return {2, {1, 4, 7, 10}};
-  if (IsConductivityMeter()) return {5, {1, 7}};
-  if (ModelIs(JQ) || IsQ5Variant()) return {10, {3, 17}};
-  if (IsKrvEdition()) return {8, {2, 12, 20}};
+  if (const BarSlots slots = ThisModel().channels.bars; slots.width > 0) return slots;
   return kBySensorCount.at(gPlotSetup.channelCount - 1);
 }
 

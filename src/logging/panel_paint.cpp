@@ -1,7 +1,6 @@
 #include "logging/panel_paint.h"
 
-#include <vector>
-
+#include "core/models.h"
 #include "core/numbers.h"
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
@@ -18,18 +17,6 @@ using platform::Rect;
 
 void WriteLabel(const Rect& field, int designWidth, std::string_view label) {
   WriteField({field.left - ScaleX(designWidth), field.top, field.left, field.bottom}, label);
-}
-
-std::vector<std::string_view> ValueLabels() {
-  if (IsQ5Variant()) return {"1:", "2:"};
-  if (IsKrvEdition()) return {"1:", "2:", "D:"};
-  if (ModelIs(QZVQ7) && gSettings.qzVq7Model == QzVq7Model::TWO_PAIRS) return {"C:", "I:", "c:", "i:"};
-  if (ModelIs(ZJ, QZB, QZ, QZVQ7)) return {"C:", "I:"};
-  if (ModelIs(QZDD)) return {"V:", "H:"};
-  if (ModelIs(DOVEL, JQVQ7)) return {"1:", "2:", "3:", "4:"};
-  if (ModelIs(WJK)) return {"G1:", "G2:"};
-  if (ModelIs(JQ)) return {"T:", "B:"};
-  return {};
 }
 
 void PaintMapScale() {
@@ -53,7 +40,8 @@ void PaintInstrumentFields() {
   if (IsJqFamily() && !IsQ5Variant()) WriteField(gStatusPanel.instrumentStatus, "B:        ");
   WriteField(gStatusPanel.readingMode, kModeLetters.at(Index(gSettings.surveyMode)), gDrawingKit.fontBold);
   int row = 0;
-  for (const std::string_view label : ValueLabels()) WriteLabel(gStatusPanel.Value(row++), 12, label);
+  for (const std::string_view label : ThisModel().channels.valueLabels)
+    if (!label.empty()) WriteLabel(gStatusPanel.Value(row++), 12, label);
   WriteLabel(gStatusPanel.line, 20, "Ln :");
   PaintStationLabel();
   if (!HasDataFile()) return;

@@ -3,6 +3,7 @@
 
 #include "bench/instruments/qzvq7.h"
 #include "support/rig.h"
+#include "support/vk_instrument.h"
 
 namespace kuv {
 namespace {
@@ -178,6 +179,32 @@ TEST(ConnectionWatch, ABreakDoesNotCarryOverIntoTheNextRun) {
   rig.OpenFile();
   rig.Advance(5000, 1000);
   EXPECT_THAT(rig.Events(), ElementsAre("$CONN BREAK"));
+}
+
+struct Labelled {
+  const char* program;
+  std::vector<std::string> labels;
+  const char* notShown;
+};
+
+TEST(LoggingPanel, EachModelAndVariantLabelsItsOwnValueRows) {
+  for (const auto& [program, labels, notShown] : {Labelled{"kuv-jqvq7-krv", {"1:", "2:", "D:"}, "3:"},
+                                                  {"kuv-jqvq7-q5", {"1:", "2:"}, "3:"},
+                                                  {"kuv-qzdd", {"V:", "H:"}, "C:"},
+                                                  {"kuv", {"C:", "I:", "c:", "i:"}, "1:"}}) {
+    SCOPED_TRACE(program);
+    Rig rig({.program = program, .settings = [](Settings& s) {
+               s.jqVq7Model = JqVq7Model::Q5;
+               s.qzVq7Model = QzVq7Model::TWO_PAIRS;
+             }});
+    // The VKJQ-VQ7's link has to be answered before the panel shows.
+    std::optional<ScriptedVkInstrument> instrument;
+    if (std::string_view(program).starts_with("kuv-jqvq7"))
+      instrument.emplace(rig.device.instrument, VkLink::FREE_RUNNING);
+    rig.OpenFile();
+    EXPECT_THAT(rig.Texts(), IsSupersetOf(labels));
+    EXPECT_THAT(rig.Texts(), testing::Not(testing::Contains(notShown)));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "acquisition/jqvq7/normalization.h"
 #include "acquisition/nulling.h"
 #include "acquisition/reading_steps.h"
+#include "core/plot_setup.h"
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -36,13 +37,11 @@ void TakeNullReading() {
 
 bool WriteJqVq7FrameRecord(const std::string& record) { return WriteReadingRecord(record, gInstrumentFrame.tick); }
 
-int ShownChannels() { return IsKrvEdition() ? 3 : 4; }
-
 void ShowJqVq7Values(const JqVq7Values& values) {
   const bool marked = gSettings.surveyMode != SurveyMode::MANUAL && IsMarkerLetter(values.letter);
   ShowField(gStatusPanel.instrumentStatus, Format("B:%5.2fV", JqVq7Battery(gInstrumentFrame.bytes)));
   ShowMarker(marked);
-  for (int channel = 0; channel < ShownChannels(); ++channel)
+  for (int channel = 0; channel < gPlotSetup.channelCount; ++channel)
     ShowValue(gStatusPanel.Value(channel), Format("%8.1f", values.channels.at(channel)));
 }
 
