@@ -2,6 +2,7 @@
 
 #include "core/models.h"
 #include "core/run_state.h"
+#include "core/setting_lists.h"
 #include "platform/device.h"
 #include "platform/dialog.h"
 
@@ -12,22 +13,21 @@ using platform::Parity;
 using platform::PortSettings;
 using platform::SerialPort;
 
-constexpr std::array kBaudRates = {4800, 9600, 19200, 38400, 57600, 115200};
-constexpr std::array kJwxBaudRates = {300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-constexpr std::array kDataBits = {7, 8};
-constexpr std::array kParities = {Parity::NONE, Parity::EVEN, Parity::ODD};
-constexpr std::array kStopBits = {1, 2};
-
 // A position outside the list leaves that setting as the port has it.
 template <typename Value, std::size_t Count>
 std::optional<Value> Entry(const std::array<Value, Count>& list, int index) {
   return index >= 0 && index < std::ssize(list) ? std::optional(list[index]) : std::nullopt;
 }
 
+std::optional<Parity> ParityEntryAt(int index) {
+  const std::optional<ParityEntry> entry = Entry(kParities, index);
+  return entry ? std::optional(entry->parity) : std::nullopt;
+}
+
 PortSettings FromLists(int baud, int dataBits, int parity, int stopBits) {
   return {.baud = Entry(kBaudRates, baud),
           .dataBits = Entry(kDataBits, dataBits),
-          .parity = Entry(kParities, parity),
+          .parity = ParityEntryAt(parity),
           .stopBits = Entry(kStopBits, stopBits),
           .xonXoff = true};
 }
@@ -50,10 +50,7 @@ int InstrumentComNumber() { return gSettings.instrumentPortIndex + 1; }
 int GpsComNumber() { return gSettings.gpsPortIndex + 1; }
 int OutputComNumber() { return gSettings.outPortIndex + 1; }
 
-int MarkerComNumber() {
-  constexpr int kMissingFromList = 6;
-  return gSettings.extMarkerPort < kMissingFromList ? gSettings.extMarkerPort : gSettings.extMarkerPort + 1;
-}
+int MarkerComNumber() { return MarkerComOfEntry(gSettings.extMarkerPort); }
 
 bool OpenInstrumentPort() {
   return Open(gPorts.instrument, InstrumentComNumber(),

@@ -5,6 +5,7 @@
 #include "core/gps_sentence_table.h"
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
+#include "core/setting_lists.h"
 #include "logging/gps_warning_mask.h"
 #include "resources/dialogs/gps_setup.h"
 
@@ -22,11 +23,11 @@ Fields PortFields() {
   const Entries inputs = {"GGA/GSA", "GGA", "POS", "LLK", "LLQ", "GLL", "GGK", "RTS pGGA", "RTS Trimble"};
   return {ListField(IDC_GPS_ENABLED, {"Disabled", "Enabled"}, gSettings.gpsEnabled),
           ListField(IDC_GPS_INPUT, inputs, gSettings.gpsInputType),
-          ListField(IDC_GPS_PORT, NumberedEntries("COM%d:", 1, 18), gSettings.gpsPortIndex),
-          ListField(IDC_GPS_BAUD, {"4800", "9600", "19200", "38400", "57600", "115200"}, gSettings.gpsBaudIndex),
-          ListField(IDC_GPS_PARITY, {"No", "Even", "Odd"}, gSettings.gpsParityIndex),
-          ListField(IDC_GPS_DATA_BITS, {"7", "8"}, gSettings.gpsDataBitsIndex),
-          ListField(IDC_GPS_STOP_BITS, {"1", "2"}, gSettings.gpsStopBitsIndex),
+          ListField(IDC_GPS_PORT, ComPortEntries(), gSettings.gpsPortIndex),
+          ListField(IDC_GPS_BAUD, NumberEntries(kBaudRates), gSettings.gpsBaudIndex),
+          ListField(IDC_GPS_PARITY, LabelsOf(kParities, &ParityEntry::label), gSettings.gpsParityIndex),
+          ListField(IDC_GPS_DATA_BITS, NumberEntries(kDataBits), gSettings.gpsDataBitsIndex),
+          ListField(IDC_GPS_STOP_BITS, NumberEntries(kStopBits), gSettings.gpsStopBitsIndex),
           ListField(IDC_GPS_DISPLAY_RATE, {"1 Hz", "2 Hz"}, gSettings.gpsDisplayRate)};
 }
 

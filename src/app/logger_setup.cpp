@@ -4,6 +4,7 @@
 #include "core/dialog_fields.h"
 #include "core/models.h"
 #include "core/screen_metrics.h"
+#include "core/setting_lists.h"
 #include "core/settings.h"
 #include "resources/dialogs/logger_setup.h"
 
@@ -13,7 +14,6 @@ namespace {
 using namespace resources;
 using enum InstrumentType;
 
-constexpr int kLastCom = 18;
 constexpr int kSettingsReset = 3;  // beside OK and Cancel
 
 platform::DialogTemplate LoggerSetupTemplate() {
@@ -22,45 +22,39 @@ platform::DialogTemplate LoggerSetupTemplate() {
   return ByOrientation(GetLoggerSetupV(), GetLoggerSetup());
 }
 
-Entries ComPorts() { return NumberedEntries("COM%d:", 1, kLastCom); }
-
-// The marker line is never COM6.
 Entries MarkerPorts() {
-  Entries ports = ComPorts();
-  ports.erase(ports.begin() + 5);
-  ports.insert(ports.begin(), "Disabled");
+  Entries ports = {"Disabled"};
+  for (int entry = 1; entry < kMarkerEntries; ++entry) ports.push_back(Format("COM%d:", MarkerComOfEntry(entry)));
   return ports;
 }
 
 Fields LoggerFields() {
   const Entries pauseKeys = {HasSoftMarker() ? "any non numeric key" : "any key", "<Space Bar>", "<Enter>", "<S>"};
-  Fields fields = {ListField(IDC_INSTRUMENT_PORT, ComPorts(), gSettings.instrumentPortIndex)};
+  Fields fields = {ListField(IDC_INSTRUMENT_PORT, ComPortEntries(), gSettings.instrumentPortIndex)};
   if (ModelIs(JWX)) {
-    const Entries bauds = {"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-    fields.push_back(ListField(IDC_JWX_BAUD, bauds, gSettings.jwxBaudIndex));
+    fields.push_back(ListField(IDC_JWX_BAUD, NumberEntries(kJwxBaudRates), gSettings.jwxBaudIndex));
   }
   if (ModelIs(QZVQ7)) fields.push_back(ListField(IDC_MARKER_PORT, MarkerPorts(), gSettings.extMarkerPort));
   if (HasSoftMarker()) {
     const Entries modes = {"Disabled", "any numeric key", "any arrow key"};
     fields.push_back(ListField(IDC_SOFT_MARKER, modes, gSettings.softMarker));
   }
-  Fields common = {ListField(IDC_UNITS, {"meters", "feet", "US Survey Feet"}, gSettings.units),
+  Fields common = {ListField(IDC_UNITS, LabelsOf(kLengthUnits, &LengthUnitEntry::label), gSettings.units),
                    ListField(IDC_SPEED_UNITS, {"meters/s", "feet/s", "km/h", "mph"}, gSettings.speedUnits),
                    ListField(IDC_AUDIO, {"No", "Yes"}, gSettings.audio),
                    ListField(IDC_PAUSE_KEY, pauseKeys, gSettings.pauseKey),
                    ListField(IDC_SOFT_KEYBOARD, {"Disabled", "Enabled"}, gSettings.softKeyboard),
-                   ListField(IDC_COORDINATE_DISPLAY, {"Geodetic", "UTM meters", "UTM feet", "UTM US S. Feet"},
+                   ListField(IDC_COORDINATE_DISPLAY, LabelsOf(kCoordinateDisplays, &CoordinateEntry::label),
                              gSettings.coordinateDisplay)};
   fields.insert(fields.end(), common.begin(), common.end());
   if (ModelIs(QZVQ7)) {
-    Fields output = {
-        ListField(IDC_DATA_OUTPUT, {"Disabled", "Enabled"}, gSettings.dataOutput),
-        ListField(IDC_TAG_DATA, {"No", "Yes (V or H)"}, gSettings.tagData),
-        ListField(IDC_OUT_PORT, ComPorts(), gSettings.outPortIndex),
-        ListField(IDC_OUT_BAUD, {"4800", "9600", "19200", "38400", "57600", "115200"}, gSettings.outBaudIndex),
-        ListField(IDC_OUT_PARITY, {"No", "Even", "Odd"}, gSettings.outParityIndex),
-        ListField(IDC_OUT_DATA_BITS, {"7", "8"}, gSettings.outDataBitsIndex),
-        ListField(IDC_OUT_STOP_BITS, {"1", "2"}, gSettings.outStopBitsIndex)};
+    Fields output = {ListField(IDC_DATA_OUTPUT, {"Disabled", "Enabled"}, gSettings.dataOutput),
+                     ListField(IDC_TAG_DATA, {"No", "Yes (V or H)"}, gSettings.tagData),
+                     ListField(IDC_OUT_PORT, ComPortEntries(), gSettings.outPortIndex),
+                     ListField(IDC_OUT_BAUD, NumberEntries(kBaudRates), gSettings.outBaudIndex),
+                     ListField(IDC_OUT_PARITY, LabelsOf(kParities, &ParityEntry::label), gSettings.outParityIndex),
+                     ListField(IDC_OUT_DATA_BITS, NumberEntries(kDataBits), gSettings.outDataBitsIndex),
+                     ListField(IDC_OUT_STOP_BITS, NumberEntries(kStopBits), gSettings.outStopBitsIndex)};
     fields.insert(fields.end(), output.begin(), output.end());
   }
   return fields;

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/reading_rate.h"
 #include "core/screen_metrics.h"
+#include "core/setting_lists.h"
 #include "core/settings.h"
 #include "resources/dialogs/survey_setup.h"
 
@@ -79,8 +80,8 @@ Fields LineFields() {
       },
       [](const Dialog& dialog) { gSettings.surveyLine = StorableLineName(dialog.Item(IDC_SURVEY_LINE).Text()); }};
   return {line, NumberField(IDC_LINE_INCREMENT, "%.2f", gSettings.lineIncrement),
-          ListField(IDC_SEQUENCE, {"Alternate", "One Way"}, gSettings.lineSequence),
-          ListField(IDC_DIRECTION, {"West", "South", "North", "East"}, gSettings.lineDirection),
+          ListField(IDC_SEQUENCE, {kLineSequences.begin(), kLineSequences.end()}, gSettings.lineSequence),
+          ListField(IDC_DIRECTION, LabelsOf(kLineDirections, &DirectionEntry::label), gSettings.lineDirection),
           NumberField(IDC_START_STATION, "%.3f", gSettings.startStation)};
 }
 

@@ -7,6 +7,7 @@
 #include "core/defaults.h"
 #include "core/models.h"
 #include "core/numbers.h"
+#include "core/setting_lists.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "platform/application.h"
@@ -39,7 +40,14 @@ constexpr Limits Checked(int least, int most) { return {least, most, Otherwise::
 constexpr Limits Usable(int least, int most = std::numeric_limits<int>::max()) { return {least, most}; }
 
 constexpr Limits kFlag = Checked(0, 1);
-constexpr int kLastPortIndex = 17;
+constexpr int kLastPortIndex = kComPorts - 1;
+constexpr int kLastMarkerEntry = kMarkerEntries - 1;
+
+// The last position in a dialog's list.
+template <typename Rows>
+constexpr int LastOf(const Rows& rows) {
+  return static_cast<int>(rows.size()) - 1;
+}
 
 template <typename Value>
 Slot Whole(Value& value, Limits limits = {}) {
@@ -116,9 +124,10 @@ std::vector<Slot> Catalogue(Settings& s) {
   when(IsConductivityMeter(), {Real(s.inphaseDisplayMin), TopOfRange(s.inphaseDisplayMax, s.inphaseDisplayMin)});
 
   always({Whole(s.gpsEnabled, kFlag), Whole(s.gpsInputType, Checked(0, 8)),
-          Whole(s.gpsPortIndex, Checked(0, kLastPortIndex)), Whole(s.gpsBaudIndex, Checked(0, 5)),
-          Whole(s.gpsDataBitsIndex, kFlag), Whole(s.gpsParityIndex, Checked(0, 2)), Whole(s.gpsStopBitsIndex, kFlag),
-          Whole(s.gpsDisplayRate, Usable(0, 1)), AlwaysZero(s.speedMin), TopOfRange(s.speedMax, s.speedMin)});
+          Whole(s.gpsPortIndex, Checked(0, kLastPortIndex)), Whole(s.gpsBaudIndex, Checked(0, LastOf(kBaudRates))),
+          Whole(s.gpsDataBitsIndex, kFlag), Whole(s.gpsParityIndex, Checked(0, LastOf(kParities))),
+          Whole(s.gpsStopBitsIndex, kFlag), Whole(s.gpsDisplayRate, Usable(0, 1)), AlwaysZero(s.speedMin),
+          TopOfRange(s.speedMax, s.speedMin)});
 
   always({Whole(s.surveyMode, Checked(0, 2))});
   when(IsConductivityMeter(), {Whole(s.component, Usable(0, 2)), Whole(s.dipoleMode, Usable(0, 2)),
@@ -128,7 +137,7 @@ std::vector<Slot> Catalogue(Settings& s) {
         Real(s.qzVq7InphaseOffsetV2), Real(s.qzVq7InphaseOffsetH1), Real(s.qzVq7InphaseOffsetH2)});
   always({Real(s.stationIncrementAuto), Real(s.stationIncrementWheel), Real(s.stationIncrementManual),
           Real(s.readingInterval, 0), LineName(s.surveyLine), Real(s.lineIncrement), Whole(s.lineSequence, kFlag),
-          Whole(s.lineDirection, Checked(0, 3)), Real(s.startStation)});
+          Whole(s.lineDirection, Checked(0, LastOf(kLineDirections))), Real(s.startStation)});
 
   // Beyond the sixth step, the map's margins would leave no middle for the cursor to rest in.
   always({Whole(s.coordinateDisplay, Usable(0, 3)), Whole(s.currentMarkStyle, Checked(0, 5)),
@@ -141,7 +150,7 @@ std::vector<Slot> Catalogue(Settings& s) {
   for (float& offset : s.jwxSensorOffset) when(ModelIs(JWX), {Real(offset)});
 
   when(HasSoftMarker(), {Whole(s.softMarker)});
-  when(ModelIs(QZVQ7), {Whole(s.extMarkerPort, Usable(0, kLastPortIndex)), Whole(s.dataOutput), Whole(s.tagData),
+  when(ModelIs(QZVQ7), {Whole(s.extMarkerPort, Usable(0, kLastMarkerEntry)), Whole(s.dataOutput), Whole(s.tagData),
                         Whole(s.outPortIndex, Usable(0, kLastPortIndex)), Whole(s.outBaudIndex),
                         Whole(s.outDataBitsIndex), Whole(s.outParityIndex), Whole(s.outStopBitsIndex)});
   // The soft keyboard has a second line.

@@ -4,6 +4,7 @@
 
 #include "core/config_file.h"
 #include "core/numbers.h"
+#include "core/setting_lists.h"
 
 namespace kuv {
 
@@ -34,10 +35,18 @@ void StoreFields(const Dialog& dialog, const Fields& fields) {
   for (const Field& field : fields) field.store(dialog);
 }
 
+Entries NumberEntries(std::span<const int> numbers) {
+  Entries entries;
+  for (const int number : numbers) entries.push_back(Format("%d", number));
+  return entries;
+}
+
 Entries NumberedEntries(const char* format, int first, int last) {
   Entries entries;
   for (int number = first; number <= last; ++number) entries.push_back(Format(format, number));
   return entries;
 }
+
+Entries ComPortEntries() { return NumberedEntries("COM%d:", 1, kComPorts); }
 
 }  // namespace kuv

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,21 @@ Field NumberField(int id, const char* format, Value& setting) {
           }};
 }
 
+// The labels of a list's rows, in their order.
+template <typename Rows, typename Row = typename Rows::value_type>
+Entries LabelsOf(const Rows& rows, const char* Row::*label) {
+  Entries entries;
+  for (const Row& row : rows) entries.emplace_back(row.*label);
+  return entries;
+}
+
+// Each number as its digits.
+Entries NumberEntries(std::span<const int> numbers);
+
 // One entry for each number from `first` to `last`: "COM%d:" gives "COM1:", "COM2:", ...
 Entries NumberedEntries(const char* format, int first, int last);
+
+// "COM1:" to the device's last port.
+Entries ComPortEntries();
 
 }  // namespace kuv

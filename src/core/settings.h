@@ -122,7 +122,7 @@ struct Settings {
   std::array<float, kMostJwxSensors> jwxSensorOffset = {0, 1, 2, 3, 4, 5};
 
   SoftMarkerMode softMarker = SoftMarkerMode::DISABLED;
-  int extMarkerPort = 0;  // 0 is Disabled, and the list has no COM6
+  int extMarkerPort = 0;  // an entry of the marker's list, which MarkerComOfEntry turns into a port
   bool dataOutput = false;
   bool tagData = false;
   int outPortIndex = 1;

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/plot_setup.h"
 #include "core/run_state.h"
+#include "core/setting_lists.h"
 #include "core/text.h"
 #include "datafile/data_file.h"
 
@@ -53,9 +54,8 @@ bool WriteTimeRecord() {
 }
 
 bool WriteLineHeaderRecords() {
-  constexpr std::string_view kDirectionLetters = "WSNE";
   const platform::LocalTime now = platform::LocalNow();
-  const char direction = kDirectionLetters.at(Index(gSettings.lineDirection));
+  const char direction = kLineDirections.at(Index(gSettings.lineDirection)).letter;
   Records records = {
       Plain(char{REC_LINE_NAME} + Padded(ToAscii(gSettings.surveyLine), kLineNameWidth)),
       Plain(Format("%c%11.2f", REC_LINE_START, gSettings.startStation)),

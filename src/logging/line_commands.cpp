@@ -7,6 +7,7 @@
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
 #include "core/services.h"
+#include "core/setting_lists.h"
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -53,8 +54,8 @@ Afterwards BeginLine() {
   return Afterwards::CLEAR_PROFILE;
 }
 
-const Entries kSequences = {"Alternate", "One Way"};
-const Entries kDirections = {"West", "South", "North", "East"};
+const Entries kSequences = {kLineSequences.begin(), kLineSequences.end()};
+const Entries kDirections = LabelsOf(kLineDirections, &DirectionEntry::label);
 
 void ShowNewLine(Dialog& dialog) {
   dialog.Item(IDC_CURRENT_LINE).SetText(gSettings.surveyLine);

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/screen_metrics.h"
 #include "core/services.h"
+#include "core/setting_lists.h"
 #include "core/status_panel.h"
 #include "core/windows.h"
 #include "platform/sound.h"
@@ -50,7 +51,7 @@ void ShowMapScale(const Dialog& dialog, const MapScale& map) {
 
 void InitMapScale(Dialog& dialog) {
   ShowMapScale(dialog, {gSettings.mapScale, gSettings.gridInterval});
-  const char* unit = gSettings.units == LengthUnit::METERS ? "meters" : "feet";
+  const char* unit = kLengthUnits.at(Index(gSettings.units)).scaleLabel;
   for (const int id : {IDC_SCALE_UNIT, IDC_INTERVAL_UNIT}) dialog.Item(id).SetText(unit);
 }
 
@@ -76,12 +77,20 @@ bool GivesGridCoordinates(GpsInputType type) {
   return !table || IsGridSentence(*table);
 }
 
-// A receiver of grid coordinates has no latitude and longitude to show, so the list begins with metres.
+// A receiver of grid coordinates has no latitude and longitude to show, so the list begins with metres, and each
+// entry is named by its unit.
+Entries GridDisplayEntries() {
+  Entries entries;
+  for (const CoordinateEntry& display : kCoordinateDisplays)
+    if (display.unit) entries.emplace_back(kLengthUnits.at(Index(*display.unit)).label);
+  return entries;
+}
+
 Field CoordinatesField() {
   if (!GivesGridCoordinates(gSettings.gpsInputType))
-    return ListField(IDC_COORDINATES, {"Geodetic", "UTM meters", "UTM feet", "UTM US S. Feet"},
+    return ListField(IDC_COORDINATES, LabelsOf(kCoordinateDisplays, &CoordinateEntry::label),
                      gSettings.coordinateDisplay);
-  return ListField(IDC_COORDINATES, {"meters", "feet", "US Survey Feet"}, gSettings.coordinateDisplay,
+  return ListField(IDC_COORDINATES, GridDisplayEntries(), gSettings.coordinateDisplay,
                    Index(CoordinateDisplay::UTM_METERS));
 }
 

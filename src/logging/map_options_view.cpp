@@ -2,8 +2,10 @@
 
 #include "core/drawing_kit.h"
 #include "core/map_style.h"
+#include "core/numbers.h"
 #include "core/options_frame.h"
 #include "core/screen_metrics.h"
+#include "core/setting_lists.h"
 #include "core/text.h"
 #include "positioning/map_symbols.h"
 
@@ -77,7 +79,7 @@ struct Layout {
 
 int LineHeight() { return gDrawingKit.fontNormal.height + gScreenMetrics.rowGap; }
 
-const char* UnitName() { return gSettings.units == LengthUnit::METERS ? "meters" : "feet"; }
+const char* UnitName() { return kLengthUnits.at(Index(gSettings.units)).scaleLabel; }
 
 void PaintTitleAndFrame(const Canvas& canvas, const Layout& at) {
   constexpr const char* kTitle = "Map Display Options";

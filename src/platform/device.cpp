@@ -10,8 +10,6 @@
 namespace kuv::platform {
 namespace {
 
-constexpr int kLastComNumber = 18;
-
 // The smallest screen is the one that the layouts are drawn for; the largest keeps the pixels affordable.
 constexpr int kLeastShortSide = 240;
 constexpr int kLeastLongSide = 320;

@@ -11,6 +11,9 @@
 
 namespace kuv::platform {
 
+// The ports are COM1 to COM18.
+inline constexpr int kLastComNumber = 18;
+
 struct Device {
   Size screen{480, 640};
   std::map<int, std::string> ports;  // by COM number

@@ -3,6 +3,7 @@
 #include "core/plot_setup.h"
 #include "core/run_state.h"
 #include "core/screen_metrics.h"
+#include "core/setting_lists.h"
 #include "core/status_panel.h"
 #include "core/text.h"
 #include "core/windows.h"
@@ -77,14 +78,7 @@ void ShowDop(std::optional<float> dop, bool shortened) {
 bool CoordinatesShown() { return !gScreenMetrics.portrait || IsLargeScreen(); }
 
 std::optional<LengthUnit> UnitOfDisplay(CoordinateDisplay display) {
-  using enum CoordinateDisplay;
-  switch (display) {
-    case LAT_LON: break;
-    case UTM_METERS: return LengthUnit::METERS;
-    case UTM_FEET: return LengthUnit::FEET;
-    case UTM_US_FEET: return LengthUnit::US_FEET;
-  }
-  return std::nullopt;
+  return kCoordinateDisplays.at(Index(display)).unit;
 }
 
 void ShowGridPosition(GroundPoint meters, GroundPoint working, GridSource source) {
