@@ -99,9 +99,8 @@ TEST_P(ConductivitySurvey, WritesTheWholeFileByteForByte) {
                           Record("X$F      0", go + 200), Record("X$P      0", go + 200)));
 }
 
-void Manual(Settings& settings, int samples) {
-  settings.surveyMode = SurveyMode::MANUAL;
-  settings.samplesPerReading = samples;
+void ManualWithBothCoils(Settings& settings, int samples) {
+  Manual(settings, samples);
   settings.dipoleMode = DipoleMode::BOTH;
   settings.startStation = 10;
 }
@@ -109,7 +108,7 @@ void Manual(Settings& settings, int samples) {
 // A press of the trigger takes a reading of three samples, the mean of their counts truncated, and two readings
 // make a station.
 TEST(ConductivitySurvey, AManualReadingRecordsTheMeanOfItsSamplesAndTheSecondOfAStationItsNumber) {
-  Rig rig({.program = "kuv-zj", .settings = [](Settings& s) { Manual(s, 3); }});
+  Rig rig({.program = "kuv-zj", .settings = [](Settings& s) { ManualWithBothCoils(s, 3); }});
   rig.StartLogging();
   const platform::Tick go = rig.Now();
   rig.FromInstrument(MeterFrame(32, 999, 99) + MeterFrame(96, 100, 10));
@@ -123,7 +122,7 @@ TEST(ConductivitySurvey, AManualReadingRecordsTheMeanOfItsSamplesAndTheSecondOfA
 
 TEST(ConductivitySurvey, AStationOfTheVkqzTakesEachComponentInEachDipole) {
   Rig rig({.program = "kuv-qz", .settings = [](Settings& s) {
-             Manual(s, 1);
+             ManualWithBothCoils(s, 1);
              s.component = Component::BOTH;
            }});
   OpenMonitor(rig);
@@ -262,7 +261,7 @@ class ConductivityRedraw : public testing::TestWithParam<Walk> {
   }
 
   Rig rig{{.program = GetParam().program, .settings = [](Settings& s) {
-             if (GetParam().samples > 0) Manual(s, GetParam().samples);
+             if (GetParam().samples > 0) ManualWithBothCoils(s, GetParam().samples);
              s.channelThickness.fill(1);
            }}};
   int step_ = 0;
@@ -287,9 +286,7 @@ TEST_P(ConductivityRedraw, GivesThePixelsOfTheLiveProfileOfThisLineOnly) {
 
 // The stand-in for a VKQZ posts its frames, as a reader that keeps only their first seven characters.
 TEST(ConductivitySurvey, TheShortFrameReaderRecordsABurstOnceAndInOrder) {
-  Rig rig({.program = "kuv-qz",
-           .settings = [](Settings& s) { s.readingInterval = 0.05F; },
-           .preparations = {{"switch-on", "qzSimulator"}}});
+  Rig rig({.program = "kuv-qz", .settings = EveryFrame, .preparations = {{"switch-on", "qzSimulator"}}});
   {
     const RunningSimulator meter(rig.device.instrument, SimulateZj(rig.SavedSettings()));
     rig.Keys("L");

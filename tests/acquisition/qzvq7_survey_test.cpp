@@ -12,13 +12,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
-
-void Manual(Settings& settings, int samples) {
-  settings.surveyMode = SurveyMode::MANUAL;
-  settings.samplesPerReading = samples;
-}
-
 std::string Numbered(int mode, std::uint16_t number) { return QzVq7Frame(mode, {0, 0, number, 0, 0, 0}); }
 std::string RecordOf(const std::string& frame, platform::Tick tick = 1000051) {
   return Stamped(frame.substr(0, 14), tick);

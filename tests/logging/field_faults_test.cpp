@@ -13,14 +13,6 @@ namespace {
 using namespace bench;
 using testing::SizeIs;
 
-const std::string kFrame = QzVq7FrameOf(kVertical, 250, 5);
-
-void WithGps(Settings& settings) {
-  settings.readingInterval = 0.05F;  // every frame is a reading
-  settings.gpsEnabled = true;
-  settings.gpsInputType = GpsInputType::GGA;
-}
-
 std::string GgaAt(double seconds) {
   const std::string lines = ReceiverLines(GpsInputType::GGA, {.place = WalkedPlace(seconds), .utcSeconds = seconds});
   return lines.substr(0, lines.find('\n') + 1);

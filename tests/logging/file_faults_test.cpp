@@ -12,10 +12,6 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-const std::string kFrame = QzVq7FrameOf(kVertical, 250, 5);
-
-void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
-
 int FileCalls(Rig& rig, const std::string& kind) { return std::stoi(rig.Ask({"file-calls", kind}).at(0)); }
 
 bool IsGreenAnywhere(const Picture& panel) { return std::ranges::count(panel.pixels, platform::Rgb(0, 255, 0)) > 500; }

@@ -19,10 +19,6 @@ constexpr int kStationIncrement = 679;
 constexpr int kGridInterval = 850;
 constexpr int kCoordinates = 961;
 
-const std::string kFrame = QzVq7FrameOf(kVertical, 250, 5);
-
-void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
-
 void OpenCoordinates(Rig& rig) {
   for (const char* item : {"Menu", "Display Options", "Coordinates"}) rig.Press(item);
 }

@@ -18,17 +18,6 @@ constexpr int kOk = 332;
 constexpr int kSavedColor = 335;
 constexpr int kFirstStyle = 350;  // of the current position; the track's from 360, the external positions' from 370
 
-void WithGps(Settings& s) {
-  s.gpsEnabled = true;
-  s.gpsInputType = GpsInputType::GGA;
-  s.readingInterval = 0.05F;
-}
-
-void GpsOnly(Settings& s) {
-  WithGps(s);
-  s.instrumentEnabled = false;
-}
-
 std::string GgaAt(double second) {
   const std::string lines = ReceiverLines(GpsInputType::GGA, {.place = WalkedPlace(second), .utcSeconds = second});
   return lines.substr(0, lines.find('\n') + 1);
@@ -39,7 +28,7 @@ std::string GgaAt(double second) {
 void Walk(Rig& rig, int from, int to, bool instrument) {
   for (int second = from; second <= to; ++second) {
     rig.Advance(1000);
-    if (instrument) rig.FromInstrument(QzVq7FrameOf(kVertical, 250, 5));
+    if (instrument) rig.FromInstrument(kFrame);
     rig.FromGps(GgaAt(second));
   }
 }
@@ -144,7 +133,7 @@ TEST(MapOptions, LeaveTheProfileAsItWas) {
   Rig rig({.settings = WithGps});
   rig.StartLogging();
   Walk(rig, 1, 2, true);
-  rig.FromInstrument(QzVq7FrameOf(kVertical, 250, 5) + QzVq7FrameOf(kVertical, 300, 5));
+  rig.FromInstrument(kFrame + QzVq7FrameOf(kVertical, 300, 5));
   rig.Keys("Return T");
   const Picture profile = rig.Look("CurveWnd");
   rig.Keys("A");

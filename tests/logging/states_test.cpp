@@ -14,10 +14,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-const std::string kFrame = QzVq7FrameOf(kVertical, 250, 5);
-
-void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
-
 int HighlightedButton(Rig& rig) {
   for (int button = 0; button < 4; ++button)
     if (!rig.StateOf(460 + button).empty()) return button;

@@ -14,24 +14,13 @@ constexpr int kAsciiCoordinates = 888;
 constexpr int kEastColumn = 889;
 constexpr platform::Color kCursor = platform::Rgb(0, 0, 255);
 
-void WithGps(Settings& s) {
-  s.gpsEnabled = true;
-  s.gpsInputType = GpsInputType::GGA;
-  s.readingInterval = 0.05F;
-}
-
-void GpsOnly(Settings& s) {
-  WithGps(s);
-  s.instrumentEnabled = false;
-}
-
 // A second apart, so that each is taken, and each a few metres on from the one before. The instrument, when
 // there is one, goes on sending, or else its silence would end the run.
 void Walk(Rig& rig, int seconds, bool instrument = true) {
   static double second = 0;
   for (const double end = second + seconds; second < end; ++second) {
     rig.Advance(1000);
-    if (instrument) rig.FromInstrument(QzVq7FrameOf(kVertical, 250, 5));
+    if (instrument) rig.FromInstrument(kFrame);
     const std::string lines = ReceiverLines(GpsInputType::GGA, {.place = WalkedPlace(second), .utcSeconds = second});
     rig.FromGps(lines.substr(0, lines.find('\n') + 1));
   }
@@ -107,7 +96,7 @@ TEST(ViewCommands, AFileOfPointsCanBeLoadedAfterTheFirstPositionAndLeavesTheProf
     Rig rig({.screen = screen, .settings = WithGps});
     PutFileOfPoints(rig);
     rig.StartLogging();
-    rig.FromInstrument(QzVq7FrameOf(kVertical, 250, 5) + QzVq7FrameOf(kVertical, 300, 5));
+    rig.FromInstrument(kFrame + QzVq7FrameOf(kVertical, 300, 5));
     rig.Keys("Return T");
     const Picture profile = rig.Look("CurveWnd");
     rig.Keys("I");
@@ -143,7 +132,7 @@ TEST(ViewCommands, TheProfileComesBackFromTheMapAsItWasAndTheMapTakesANewScale) 
   Rig rig({.settings = WithGps});
   rig.StartLogging();
   Walk(rig, 2);
-  rig.FromInstrument(QzVq7FrameOf(kVertical, 250, 5) + QzVq7FrameOf(kVertical, 300, 5));
+  rig.FromInstrument(kFrame + QzVq7FrameOf(kVertical, 300, 5));
   rig.Keys("Return T");
   const Picture profile = rig.Look("CurveWnd");
   const int beeps = rig.Beeps();

@@ -40,7 +40,7 @@ void Calibrate(Rig& rig) {
 
 TEST(LineRedraw, MatchesTheLiveProfileAcrossStationsCalibrationsAndPauses) {
   for (const std::string screen : {"240x320", "640x480"}) {
-    Rig rig({.screen = screen, .settings = [](Settings& s) { s.readingInterval = 0.05F; }});
+    Rig rig({.screen = screen, .settings = EveryFrame});
     rig.OpenFile();
     Walk(rig, 0, 12);
     rig.Keys("N");

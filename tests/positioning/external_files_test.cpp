@@ -45,10 +45,8 @@ TEST(ExternalFiles, KeepAllPositionsOrTheFirstAndEveryNthByTheMemoryThatIsFree) 
             "Every   3  position will be displayed");
 }
 
-void GpsOnly(Settings& s) {
-  s.instrumentEnabled = false;
-  s.gpsEnabled = true;
-  s.gpsInputType = GpsInputType::GGA;
+void GpsOnlyInPixels(Settings& s) {
+  GpsOnly(s);
   // The track in single pixels, each in the middle of a large external marker.
   s.savedMarkStyle = 0;
   s.externalMarkStyle = 5;
@@ -71,7 +69,7 @@ void Open(Rig& rig, const char* key, const std::filesystem::path& file) {
 }
 
 TEST(ExternalFiles, AFileOfThisSystemLiesWhereItsTrackWasWalked) {
-  Rig rig({.screen = "240x320", .settings = GpsOnly});
+  Rig rig({.screen = "240x320", .settings = GpsOnlyInPixels});
   rig.StartLogging();
   Walk(rig, 1, 6);
   rig.Keys("Return");
@@ -113,7 +111,7 @@ TEST(ExternalFiles, TooLittleMemoryKeepsEveryNthPositionOrNoneAndAnUnknownFileIs
   const std::filesystem::path meminfo = folder.Path() / "meminfo";
   // Room for the track, and for 716 positions.
   std::ofstream(meminfo) << "MemAvailable:   112 kB\n";
-  Rig rig({.settings = GpsOnly, .preparations = {{"redirect", "/proc/meminfo", meminfo}}});
+  Rig rig({.settings = GpsOnlyInPixels, .preparations = {{"redirect", "/proc/meminfo", meminfo}}});
   const std::filesystem::path points = folder.Path() / "points.txt";
   PutFile(points, 2000);
   rig.Keys("L");

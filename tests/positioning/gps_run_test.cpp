@@ -12,12 +12,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-void GpsOnly(Settings& s) {
-  s.instrumentEnabled = false;
-  s.gpsEnabled = true;
-  s.gpsInputType = GpsInputType::GGA;
-}
-
 std::string GgaAt(double seconds) {
   const std::string lines = ReceiverLines(GpsInputType::GGA, {.place = WalkedPlace(seconds), .utcSeconds = seconds});
   return lines.substr(0, lines.find('\n') + 1);

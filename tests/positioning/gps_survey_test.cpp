@@ -13,10 +13,9 @@ using testing::IsSupersetOf;
 
 constexpr platform::Tick kStart = 1000000;
 
-auto GpsOnly(GpsInputType type) {
+auto GpsOnlyOf(GpsInputType type) {
   return [type](Settings& s) {
-    s.instrumentEnabled = false;
-    s.gpsEnabled = true;
+    GpsOnly(s);
     s.gpsInputType = type;
   };
 }
@@ -50,7 +49,7 @@ TEST(GpsSurvey, RecordsEveryInputTypeByteForByte) {
                                                               {GGK, "GGK"},     {RTS_PGGA, "GGA"}};
   for (const auto& [type, identifier] : kTypes) {
     SCOPED_TRACE(InputTypeName(type));
-    Rig rig({.screen = "640x480", .settings = GpsOnly(type)});
+    Rig rig({.screen = "640x480", .settings = GpsOnlyOf(type)});
     rig.StartLogging();
     Records expected;
     int count = 0;
@@ -81,7 +80,7 @@ std::string GgaAt(double seconds, int quality = 4, double dop = 1.2) {
 std::string Line(const std::string& lines) { return lines.substr(0, lines.find('\r')); }
 
 TEST(GpsSurvey, RecordsABadLineAsRejectedAndOneThatIsTooLongCutToItsLongestLength) {
-  Rig rig({.settings = GpsOnly(GGA)});
+  Rig rig({.settings = GpsOnlyOf(GGA)});
   rig.StartLogging();
   std::string damaged = Line(GgaAt(1));
   damaged[20] ^= 1;
@@ -96,7 +95,7 @@ TEST(GpsSurvey, RecordsABadLineAsRejectedAndOneThatIsTooLongCutToItsLongestLengt
 }
 
 TEST(GpsSurvey, ALineThatBeganBeforeGoIsNeitherRecordedNorCounted) {
-  Rig rig({.settings = GpsOnly(GGA)});
+  Rig rig({.settings = GpsOnlyOf(GGA)});
   rig.OpenFile();
   const std::string early = GgaAt(1);
   rig.FromGps(early.substr(0, 20));
@@ -111,7 +110,7 @@ TEST(GpsSurvey, ALineThatBeganBeforeGoIsNeitherRecordedNorCounted) {
 TEST(GpsSurvey, DecodesOnePositionInEachDisplayIntervalAndRecordsThemAll) {
   for (const auto& [rate, flags] : {std::pair(0, "p    p"), {1, "p  p  "}}) {
     Rig rig({.settings = [rate](Settings& s) {
-      GpsOnly(GGA)(s);
+      GpsOnlyOf(GGA)(s);
       s.gpsDisplayRate = rate;
     }});
     rig.StartLogging();
@@ -126,7 +125,7 @@ TEST(GpsSurvey, DecodesOnePositionInEachDisplayIntervalAndRecordsThemAll) {
 }
 
 TEST(GpsSurvey, TakesTheDopOfOnlyTheFirstGsaLineAfterAPosition) {
-  Rig rig({.settings = GpsOnly(GGA_GSA)});
+  Rig rig({.settings = GpsOnlyOf(GGA_GSA)});
   rig.StartLogging();
   const std::string gsa = Nmea("GPGSA,A,3,04,05,,09,12,,,24,,,,,12.3,1.3,2.1");
   const std::string other = Nmea("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
@@ -142,7 +141,7 @@ TEST(GpsSurvey, TakesTheDopOfOnlyTheFirstGsaLineAfterAPosition) {
 }
 
 TEST(GpsSurvey, ShowsAPositionSentencesDopWithoutItsDecimalFromTen) {
-  Rig rig({.settings = GpsOnly(GGA)});
+  Rig rig({.settings = GpsOnlyOf(GGA)});
   rig.Keys("L");
   rig.FromGps(GgaAt(1, 4, 20.5));
   EXPECT_TRUE(rig.Sees("P: 12"));
@@ -198,7 +197,7 @@ TEST(GpsSurvey, ShowsTheFixAndItsCoordinatesInEveryDisplayAndUnit) {
   for (const auto& [type, sentence, display, units, texts] : cases) {
     SCOPED_TRACE(sentence);
     Rig rig({.screen = "640x480", .settings = [&](Settings& s) {
-               GpsOnly(type)(s);
+               GpsOnlyOf(type)(s);
                s.coordinateDisplay = display;
                s.units = units;
              }});

@@ -1,5 +1,6 @@
 #include "support/rig.h"
 
+#include "bench/instruments/qzvq7.h"
 #include "core/text.h"
 
 namespace kuv {
@@ -85,6 +86,27 @@ Records Rig::Events() {
 Settings Rig::SavedSettings() { return SettingsOf(program, device.Storage()); }
 
 platform::Tick Rig::Now() { return std::stoul(Ask({"tick"}).at(0)); }
+
+void EveryFrame(Settings& settings) { settings.readingInterval = 0.05F; }
+
+void WithGps(Settings& settings) {
+  EveryFrame(settings);
+  settings.gpsEnabled = true;
+  settings.gpsInputType = GpsInputType::GGA;
+}
+
+void GpsOnly(Settings& settings) {
+  settings.instrumentEnabled = false;
+  settings.gpsEnabled = true;
+  settings.gpsInputType = GpsInputType::GGA;
+}
+
+void Manual(Settings& settings, int samples) {
+  settings.surveyMode = SurveyMode::MANUAL;
+  settings.samplesPerReading = samples;
+}
+
+const std::string kFrame = bench::QzVq7FrameOf(bench::kVertical, 250, 5);
 
 std::vector<std::string> GermanLocale() {
   return {"LOCPATH=" + (bench::ProgramFolder().parent_path() / "locales").string(), "LC_ALL=de_DE.UTF-8"};

@@ -76,6 +76,16 @@ class Rig : public RigDevice, public bench::Operator {
   platform::Tick Now();
 };
 
+// Presets for RigOptions::settings:
+void EveryFrame(Settings& settings);           // every frame that the instrument sends is a reading
+void WithGps(Settings& settings);              // and a GGA receiver beside the instrument
+void GpsOnly(Settings& settings);              // a GGA receiver, and no instrument
+void Manual(Settings& settings, int samples);  // Manual mode, with this many samples to a reading
+
+// A reading of the default program's instrument, for a test that needs one but not its values: vertical, 250 mS/m
+// and 5 parts per thousand.
+extern const std::string kFrame;
+
 // The environment of a user whose locale writes 1,5 for 1.5.
 std::vector<std::string> GermanLocale();
 
