@@ -121,12 +121,14 @@ void Operator::Advance(int milliseconds, int stepMs) {
   }
 }
 
-// A parked reader leaves its bytes unread, so it is enough that their number no longer changes.
+// A parked reader leaves its bytes unread, so it is enough that their number no longer changes. What the logger has
+// written, its simulated instrument or receiver has answered by then.
 void Operator::Settle() {
   const auto unread = [this] { return std::pair(device_.instrument.Unread(), device_.gps.Unread()); };
+  const auto answered = [this] { return device_.instrument.Unanswered() == 0 && device_.gps.Unanswered() == 0; };
   const bool settled = Eventually([&] {
     const auto before = unread();
-    return process_->ExitCode() || (process_->IsAtRest() && unread() == before && process_->IsAtRest());
+    return process_->ExitCode() || (process_->IsAtRest() && answered() && unread() == before && process_->IsAtRest());
   });
   if (!settled) throw std::runtime_error("the program never came to rest");
   if (!process_->ExitCode()) Ask({"nothing"});

@@ -75,6 +75,30 @@ std::string PseudoTerminal::Receive(int waitMs) {
   return received;
 }
 
+void PseudoTerminal::Answer(int waitMs, const std::function<std::string(char)>& answer) {
+  answers_ = true;
+  std::unique_lock lock(mutex_);
+  const platform::Descriptor far(fcntl(far_.Get(), F_DUPFD_CLOEXEC, 0));
+  lock.unlock();
+  Poll(far.Get(), POLLIN, waitMs);
+  answering_ = true;
+  std::array<char, 4096> block{};
+  for (ssize_t count = 0; (count = read(far.Get(), block.data(), block.size())) > 0;)
+    for (const char byte : std::string_view(block.data(), count)) Offer(answer(byte));
+  answering_ = false;
+}
+
+int PseudoTerminal::Unanswered() {
+  if (!answers_) return 0;
+  int unanswered = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    ioctl(far_.Get(), FIONREAD, &unanswered);
+  }
+  // Read after the count: bytes that have left the line by now were taken with the flag already up.
+  return answering_ ? unanswered + 1 : unanswered;
+}
+
 int PseudoTerminal::Unread() {
   const std::lock_guard lock(mutex_);
   Poll(near_.Get(), POLLIN, 0);  // has the kernel pass on what is still on its way

@@ -1,7 +1,9 @@
 // The far end of a serial cable. The logger opens the near end by a path of our choosing.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -33,6 +35,14 @@ class PseudoTerminal {
   // Bytes that wait for the logger to read them.
   int Unread();
 
+  // For a simulator: hands each byte that the logger has written to `answer`, after waiting up to `waitMs` for the
+  // first of it, and sends back what it returns.
+  void Answer(int waitMs, const std::function<std::string(char)>& answer);
+  void StopAnswering() { answers_ = false; }
+
+  // Bytes that the logger has written and the simulator has not yet answered; 0 when no simulator answers them.
+  int Unanswered();
+
   // The line speed that the logger has set, as a termios constant.
   unsigned Speed();
 
@@ -41,6 +51,8 @@ class PseudoTerminal {
   std::mutex mutex_;
   platform::Descriptor far_;
   platform::Descriptor near_;  // held, so that the line stays up between the logger's openings
+  std::atomic<bool> answers_ = false;
+  std::atomic<bool> answering_ = false;  // from before the bytes are read until their answers are sent
 };
 
 }  // namespace kuv::bench

@@ -18,8 +18,8 @@ void Run(const std::stop_token& stop, PseudoTerminal& port, Simulator& simulator
   double due = WalkSeconds();
   while (!stop.stop_requested()) {
     const double waitMs = std::clamp((due - WalkSeconds()) * 1000, 0.0, kLongestWaitMs);
-    for (const char byte : port.Receive(static_cast<int>(std::ceil(waitMs))))
-      port.Offer(simulator.Answer(byte, WalkSeconds()));
+    port.Answer(static_cast<int>(std::ceil(waitMs)),
+                [&simulator](char byte) { return simulator.Answer(byte, WalkSeconds()); });
     if (WalkSeconds() < due) continue;
     port.Offer(simulator.Emit(due));
     due += simulator.PeriodMs() / 1000;
@@ -29,7 +29,14 @@ void Run(const std::stop_token& stop, PseudoTerminal& port, Simulator& simulator
 }  // namespace
 
 RunningSimulator::RunningSimulator(PseudoTerminal& port, std::unique_ptr<Simulator> simulator)
-    : thread_([&port, simulator = std::move(simulator)](const std::stop_token& stop) { Run(stop, port, *simulator); }) {
+    : port_(port),
+      thread_([&port, simulator = std::move(simulator)](const std::stop_token& stop) { Run(stop, port, *simulator); }) {
+}
+
+RunningSimulator::~RunningSimulator() {
+  thread_.request_stop();
+  thread_.join();
+  port_.StopAnswering();
 }
 
 }  // namespace kuv::bench

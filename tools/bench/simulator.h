@@ -26,8 +26,12 @@ class Simulator {
 class RunningSimulator {
  public:
   RunningSimulator(PseudoTerminal& port, std::unique_ptr<Simulator> simulator);
+  RunningSimulator(const RunningSimulator&) = delete;
+  RunningSimulator& operator=(const RunningSimulator&) = delete;
+  ~RunningSimulator();
 
  private:
+  PseudoTerminal& port_;
   std::jthread thread_;
 };
 
