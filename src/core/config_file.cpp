@@ -73,12 +73,24 @@ Slot Real(Value& value, double above = -std::numeric_limits<double>::infinity())
           }};
 }
 
-// Both ends are compared as the file rounds them: a range that loads has to load again after a save, or the next
-// start finds the file corrupt and deletes it, calibration and all.
-Slot TopOfRange(float& top, const float& bottom) {
-  const Slot real = Real(top);
-  return {real.print, [real, &top, &bottom](std::string_view text) {
-            return ParseFloat(text) > bottom && real.read(text) && IsSavableRange(bottom, top);
+// The check is that the top lies above the bottom. A top that passes it but that a save would write no higher
+// than the bottom, or that is no usable number, puts the whole range back to what it was before the file was read:
+// kept as it stands, the range would make the file fail its check at the next start, which deletes the calibration
+// with it. The bottom is read first, so it is the one that the top meets.
+Slot TopOfRange(float& top, float& bottom) {
+  const float bottomBefore = bottom;
+  const float topBefore = top;
+  return {[&top] { return PrintReal(top); },
+          [&top, &bottom, bottomBefore, topBefore](std::string_view text) {
+            const float number = ParseFloat(text);
+            if (!(number > bottom)) return false;
+            if (IsSavableRange(bottom, number)) {
+              top = number;
+            } else {
+              bottom = bottomBefore;
+              top = topBefore;
+            }
+            return true;
           }};
 }
 

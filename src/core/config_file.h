@@ -17,11 +17,12 @@ enum class ConfigAccess { LOAD, SAVE, DELETE };
 void AccessConfigFile(ConfigAccess mode);
 
 // A value that fails its check sets `corrupt` and ends the reading. A value without a check that the program
-// could not work with is passed over, so that the default stays.
+// could not work with is passed over, so that the default stays; so is a range that passes its check but would
+// come back from a save with its ends alike.
 void ReadConfigValues(TextFileReader& lines);
 std::string WriteConfigValues();
 
-// Whether a range with these ends would pass its check when it is read back, rounded as the file rounds it.
+// Whether a range with these ends comes back from a save as a range, rounded as the file rounds it.
 bool IsSavableRange(float bottom, float top);
 
 // The line name as the file holds it and the next start reads it: ASCII, each other character a '?', and no

@@ -68,8 +68,7 @@ TEST_F(ConfigFile, PlainLineFeedsLoseNoDigit) {
 }
 
 TEST_F(ConfigFile, AFailedCheckMakesTheFileCorrupt) {
-  // 0.0000004 lies above the bottom of 0, but a save would write it as 0.000000.
-  const std::pair<int, const char*> faults[] = {{2, "2"},    {17, "6"},   {34, "0.0"}, {34, "0.0000004"},
+  const std::pair<int, const char*> faults[] = {{2, "2"},    {17, "6"},   {34, "0.0"}, {34, "-1"},
                                                 {34, "nan"}, {36, "-25"}, {38, "9"},   {39, "18"},
                                                 {46, "0"},   {47, "3"},   {68, "6"}};
   for (const auto& [line, text] : faults) {
@@ -89,6 +88,33 @@ TEST_F(ConfigFile, AnUncheckedValueThatCannotBeUsedTakesItsDefault) {
     AccessConfigFile(ConfigAccess::SAVE);
     EXPECT_EQ(LinesOf(path), defaults) << "line " << line;
   }
+}
+
+// Each top lies above its bottom, but a save would write both ends alike: 0.000000, 1.000000 and 0.000000.
+TEST_F(ConfigFile, ARangeWhoseEndsASaveWouldWriteAlikeTakesItsDefaultAndNothingElseIsLost) {
+  Lines lines = defaults;
+  const std::pair<int, const char*> ranges[] = {
+      {33, "0.0000001"}, {34, "0.0000004"}, {35, "1.0000001"}, {36, "1.0000002"}, {46, "0.0000004"}};
+  for (const auto& [line, text] : ranges) lines.at(line - 1) = text;
+  const std::pair<int, const char*> kept[] = {{3, "2"},         {52, "12.500000"}, {53, "-3.250000"},
+                                              {57, "0.750000"}, {62, "L7"},        {78, "250"}};
+  for (const auto& [line, text] : kept) lines.at(line - 1) = text;
+
+  Load(lines);
+  ASSERT_FALSE(gSettings.corrupt);
+  EXPECT_EQ(std::vector({gSettings.displayMin, gSettings.displayMax, gSettings.inphaseDisplayMin,
+                         gSettings.inphaseDisplayMax, gSettings.speedMax}),
+            std::vector<float>({0, 500, -25, 25, 10}));
+  EXPECT_EQ(gSettings.units, LengthUnit::US_FEET);
+  EXPECT_EQ(std::vector({gSettings.qzVq7CondOffset1, gSettings.qzVq7CondOffset2, gSettings.qzVq7InphaseOffsetH2}),
+            std::vector<float>({12.5F, -3.25F, 0.75F}));
+  EXPECT_EQ(gSettings.surveyLine, "L7");
+  EXPECT_EQ(gSettings.mapScale, 250);
+
+  AccessConfigFile(ConfigAccess::SAVE);
+  Load(LinesOf(path));
+  EXPECT_FALSE(gSettings.corrupt) << "the next start";
+  EXPECT_EQ(gSettings.qzVq7CondOffset1, 12.5F);
 }
 
 TEST_F(ConfigFile, AFileThatEndsAfterTheLastRangeIsUsable) {
