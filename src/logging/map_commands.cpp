@@ -38,33 +38,49 @@ MapScale Limited(MapScale wanted) {
   return wanted;
 }
 
-// A grid interval that is no finite number leaves the one in force.
-MapScale ReadMapScale(const Dialog& dialog) {
-  const float interval = ToFloat(ReadNumber(dialog, IDC_GRID_INTERVAL).value_or(gSettings.gridInterval));
-  return Limited({ParseInt(dialog.Item(IDC_MAP_SCALE).Text()), interval});
-}
+// The copies that the open dialog works on. A field that the operator has not edited stands for its setting as it
+// is, although it shows two decimals; an edited one for its number as typed, rounded only as the file rounds it.
+MapScale gMapScale;
 
-void ShowMapScale(const Dialog& dialog, const MapScale& map) {
-  dialog.Item(IDC_MAP_SCALE).SetText(Format("%d", map.scale));
-  dialog.Item(IDC_GRID_INTERVAL).SetText(Format("%.2f", map.interval));
+void ShowScale(const Dialog& dialog, int scale) { dialog.Item(IDC_MAP_SCALE).SetText(Format("%d", scale)); }
+
+void ShowInterval(const Dialog& dialog, float interval) {
+  dialog.Item(IDC_GRID_INTERVAL).SetText(Format("%.2f", interval));
 }
 
 void InitMapScale(Dialog& dialog) {
-  ShowMapScale(dialog, {gSettings.mapScale, gSettings.gridInterval});
+  gMapScale = {gSettings.mapScale, gSettings.gridInterval};
+  ShowScale(dialog, gMapScale.scale);
+  ShowInterval(dialog, gMapScale.interval);
   const char* unit = kLengthUnits.at(Index(gSettings.units)).scaleLabel;
   for (const int id : {IDC_SCALE_UNIT, IDC_INTERVAL_UNIT}) dialog.Item(id).SetText(unit);
 }
 
 // The limits apply as the operator leaves a field, so that what is being typed is not changed under the fingers.
+// Only a field whose number a limit changes is written again. A grid interval that is no finite number leaves the
+// one before, and the field shows it.
 void LimitMapScale(Dialog& dialog, int id) {
-  if (id == IDC_MAP_SCALE || id == IDC_GRID_INTERVAL) ShowMapScale(dialog, ReadMapScale(dialog));
+  MapScale typed = gMapScale;
+  bool unusable = false;
+  if (id == IDC_MAP_SCALE) {
+    typed.scale = ParseInt(dialog.Item(id).Text());
+  } else if (id == IDC_GRID_INTERVAL) {
+    const std::optional<double> interval = ReadNumber(dialog, id);
+    unusable = !interval;
+    typed.interval = interval ? ToFloat(*interval) : gMapScale.interval;
+  } else {
+    return;
+  }
+  gMapScale = Limited(typed);
+  if (gMapScale.scale != typed.scale) ShowScale(dialog, gMapScale.scale);
+  if (gMapScale.interval != typed.interval || unusable) ShowInterval(dialog, gMapScale.interval);
 }
 
-void StoreMapScale(Dialog& dialog) {
-  const MapScale map = ReadMapScale(dialog);
-  gSettings.mapScale = map.scale;
+// Every edited field has been taken in by then.
+void StoreMapScale(Dialog&) {
+  gSettings.mapScale = gMapScale.scale;
   ApplyMapScale();
-  gSettings.gridInterval = map.interval;
+  gSettings.gridInterval = gMapScale.interval;
   AccessConfigFile(ConfigAccess::SAVE);
 }
 

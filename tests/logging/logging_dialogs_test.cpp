@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "bench/instruments/qzvq7.h"
+#include "bench/programs.h"
 #include "core/text.h"
 #include "support/rig.h"
 
@@ -16,6 +19,7 @@ constexpr int kSequence = 676;
 constexpr int kDirection = 677;
 constexpr int kStartStation = 678;
 constexpr int kStationIncrement = 679;
+constexpr int kMapScale = 849;
 constexpr int kGridInterval = 850;
 constexpr int kCoordinates = 961;
 
@@ -155,18 +159,28 @@ TEST(LoggingDialogs, ACommentIsRecordedAndOnlyATypedOneIsMissedWhenCancelled) {
   EXPECT_THAT(rig.RecordsOf("C"), ElementsAre(StartsWith("CHello world    ")));
 }
 
-TEST(LoggingDialogs, TheMapScaleLimitsApplyOnLeavingAFieldAndAtOk) {
+// The grid interval is line 77 of the settings file.
+std::string SavedGridInterval(Rig& rig) {
+  std::ifstream file(ConfigPathOf(rig.program, rig.device.Storage()));
+  std::string line;
+  for (int number = 1; number <= 77; ++number) std::getline(file, line);
+  return line;
+}
+
+TEST(LoggingDialogs, TheMapScaleLimitsApplyOnLeavingAFieldAndAtOkAndRewriteOnlyWhatTheyChange) {
   struct Case {
     const char* scale;
     const char* interval;
-    const char* shown;  // the interval, once the field is left
+    std::vector<std::string> shown;  // the scale and the interval, once the fields are left
     int savedScale;
-    float savedInterval;
+    const char* savedInterval;
   };
-  for (const auto& [scale, interval, shown, savedScale, savedInterval] : {Case{"100", "2", "5.00", 100, 5},
-                                                                          {"10", "0.75", "0.75", 10, 0.75F},
-                                                                          {"0", "-3", "0.00", 1, 0},
-                                                                          {"25", "1e999", "1.50", 25, 1.5F}}) {
+  for (const auto& [scale, interval, shown, savedScale, savedInterval] :
+       {Case{"100", "2", {"100", "5.00"}, 100, "5.000000\r"},
+        {"10", "0.75", {"10", "0.75"}, 10, "0.750000\r"},
+        {"10", "1.125", {"10", "1.125"}, 10, "1.125000\r"},
+        {"0", "-3", {"1", "0.00"}, 1, "0.000000\r"},
+        {"25", "1e999", {"25", "1.50"}, 25, "1.500000\r"}}) {
     SCOPED_TRACE(interval);
     Rig rig;
     rig.Keys("L S");
@@ -174,12 +188,21 @@ TEST(LoggingDialogs, TheMapScaleLimitsApplyOnLeavingAFieldAndAtOk) {
     rig.Keys("Tab");
     rig.Type(interval);
     rig.Keys("Tab");
-    EXPECT_EQ(rig.TextOf(kGridInterval), shown);
+    EXPECT_EQ((std::vector{rig.TextOf(kMapScale), rig.TextOf(kGridInterval)}), shown);
     rig.Keys("Return");
-    const Settings saved = rig.SavedSettings();
-    EXPECT_EQ(saved.mapScale, savedScale);
-    EXPECT_EQ(saved.gridInterval, savedInterval);
+    EXPECT_EQ(rig.SavedSettings().mapScale, savedScale);
+    EXPECT_EQ(SavedGridInterval(rig), savedInterval);
   }
+}
+
+TEST(LoggingDialogs, AGridIntervalThatTheMapScaleDialogShowsRoundedIsKeptWhenItsFieldIsNotEdited) {
+  Rig rig({.settings = [](Settings& s) { s.gridInterval = 1.125F; }});
+  rig.Keys("L S");
+  EXPECT_EQ(rig.TextOf(kGridInterval), "1.12");
+  rig.Type("12");
+  rig.Keys("Return");
+  EXPECT_EQ(rig.SavedSettings().mapScale, 12);
+  EXPECT_EQ(SavedGridInterval(rig), "1.125000\r");
 }
 
 TEST(LoggingDialogs, NoScaleIsStoredThatTheNextStartWouldRefuse) {
