@@ -2,6 +2,12 @@ option(KUV_QZ_SIMULATOR "Read the VKQZ with the short-frame reader" OFF)
 option(KUV_GPS_SIMULATOR "Walk simulated lines over the real GPS position" OFF)
 option(KUV_FAKE_SATELLITES "Pretend that the receiver sees seven satellites" OFF)
 option(KUV_WJK_SIMULATOR "Make up gradiometer readings instead of opening its port" OFF)
+# The KRV edition has a program of its own, kuv-jqvq7-krv.
+set(KUV_JQVQ7_EDITION 0 CACHE STRING "The edition of the VKJQ-VQ7 that kuv-jqvq7 serves: 0, 1 or 2")
+set_property(CACHE KUV_JQVQ7_EDITION PROPERTY STRINGS 0 1 2)
+if(NOT KUV_JQVQ7_EDITION MATCHES "^[012]$")
+  message(FATAL_ERROR "KUV_JQVQ7_EDITION is 0, 1 or 2, not ${KUV_JQVQ7_EDITION}")
+endif()
 set(KUV_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(KUV_FUZZ "Build the fuzz targets, with clang and its fuzzer, in place of the tests" OFF)
 

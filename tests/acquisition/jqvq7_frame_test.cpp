@@ -1,7 +1,10 @@
 #include "acquisition/jqvq7/decoder.h"
 #include "acquisition/jqvq7/frame.h"
+#include "acquisition/jqvq7/normalization.h"
 #include "bench/instruments/jqvq7.h"
 #include "core/numbers.h"
+#include "core/run_state.h"
+#include "support/fixtures.h"
 #include "support/framing.h"
 
 namespace kuv {
@@ -135,7 +138,17 @@ const Decoding kDecodings[] = {
     {'T', 0, kCounts, 2400, {.model = HIGH_POWER_NCC}, {}, {1208.325F, 2416.65F, 3624.975F, 4833.3F}},
     {'D', 0, kCounts, 2400, {.edition = 1}, {}, {604.1625F, 1208.325F, 1812.488F, 9683.985F}},
     {'T', 0, kCounts, 2400, {.edition = 1}, {}, {1208.325F, 2416.65F, 3624.975F, 4833.3F}},
+    {'N', 0, kCounts, 1350, {.model = HIGH_POWER, .edition = 1}, {}, {1133.069F, 3346.505F, 7391.297F, 19813.74F}},
+    {'E', 0, kCounts, 1800, {.edition = 1}, {1, 2, 3, 4}, {435.2053F, 1315.557F, 2935.833F, 5832.415F}},
     {'T', 0, kCounts, 1234, {.edition = 2}, {}, {966.66F, 1546.656F, 1855.987F, 2347.824F}},
+    {'D', 0, kCounts, 1234, {.edition = 2}, {1, 2, 3, 4}, {965.66F, 1544.656F, 1852.987F, 4700.093F}},
+    {'T',
+     0,
+     kCounts,
+     2600,
+     {.model = HIGH_POWER, .sensorSize = HALF_BY_HALF, .edition = 2},
+     {},
+     {642.8289F, 1573.645F, 2785.66F, 2943.056F}},
     {'T',
      0,
      kCounts,
@@ -170,6 +183,25 @@ TEST_P(JqVq7Decoder, TheRecordTwinDecodesTheSameFromTheMeanThatTheRecordHolds) {
     const std::array<float, 4> replayed = DecodeJqVq7Record(JqVq7RecordBytes(frame, mean), c.offsets, c.setup).channels;
     for (std::size_t channel = 0; channel < live.size(); ++channel)
       EXPECT_NEAR(replayed[channel], live[channel], std::abs(live[channel]) * 1e-5) << "mean " << mean;
+  }
+}
+
+class JqVq7Edition : public ModelTest {};
+
+// A standard model's D frame on a polled link, whose mean reference stays at 2400.
+TEST_F(JqVq7Edition, TheProgramsEditionChoosesHowItsFramesAreDecoded) {
+  const std::pair<int, std::array<float, 4>> editions[] = {
+      {0, {1208.325F, 2416.65F, 3624.975F, 9683.985F}},
+      {1, {604.1625F, 1208.325F, 1812.488F, 9683.985F}},
+      {2, {966.66F, 1546.656F, 1855.987F, 4704.093F}},
+  };
+  const std::string frame = JqVq7Frame('D', 0, kCounts, 2400);
+  for (const auto& [edition, values] : editions) {
+    BecomeModel({.instrumentType = InstrumentType::JQVQ7, .jqVq7Edition = edition});
+    gInstrumentLink.polled = true;
+    RestartNormalization();
+    while (CollectNormalizationSamples(frame) < 100) continue;
+    EXPECT_THAT(DecodeJqVq7Frame(frame).values.channels, Near(values)) << "edition " << edition;
   }
 }
 
