@@ -41,8 +41,8 @@ platform::DialogTemplate SurveySetupTemplate() {
 
 bool HasSurveySetup() { return !ModelIs(TYPE5, RIMZJ); }
 
-// What the dialog does not let the operator see stays as it was: the Dovel array and the gradiometer have no
-// mode and rate rows, and the Q5 sets its own pace.
+// The Dovel array and the gradiometer have no mode and rate rows: they survey in Auto mode, at the rate that they
+// had. The Q5 sets its own pace.
 bool ListsMode() { return !ModelIs(DOVEL, WJK); }
 bool EditsRate() { return ListsMode() && !IsQ5Variant(); }
 
@@ -221,7 +221,11 @@ void StoreIncrement(const Dialog& dialog, SurveyMode mode) {
 }
 
 void StoreSurveySetup(Dialog& dialog) {
-  if (ListsMode()) ModeField().store(dialog);
+  if (ListsMode()) {
+    ModeField().store(dialog);
+  } else {
+    gSettings.surveyMode = AUTO;
+  }
   const SurveyMode mode = gSettings.surveyMode;
   if (mode == AUTO && EditsRate()) StoreRate(dialog);
   if (mode == MANUAL && IsConductivityMeter()) StoreSamples(dialog);

@@ -109,6 +109,17 @@ Slot LineName(std::string& name) {
           }};
 }
 
+// A Wheel mode that the model cannot serve runs as Auto, with Auto's increment.
+Slot SurveyModeLine(SurveyMode& mode) {
+  Slot line = Whole(mode, Checked(0, 2));
+  line.read = [whole = line.read, &mode](std::string_view text) {
+    if (!whole(text)) return false;
+    if (mode == SurveyMode::WHEEL && !ServesWheelMode()) mode = SurveyMode::AUTO;
+    return true;
+  };
+  return line;
+}
+
 // The lines that this model's file holds, in their order.
 std::vector<Slot> Catalogue(Settings& s) {
   std::vector<Slot> slots;
@@ -141,7 +152,7 @@ std::vector<Slot> Catalogue(Settings& s) {
           Whole(s.gpsStopBitsIndex, kFlag), Whole(s.gpsDisplayRate, Usable(0, 1)), AlwaysZero(s.speedMin),
           TopOfRange(s.speedMax, s.speedMin)});
 
-  always({Whole(s.surveyMode, Checked(0, 2))});
+  always({SurveyModeLine(s.surveyMode)});
   when(IsConductivityMeter(), {Whole(s.component, Usable(0, 2)), Whole(s.dipoleMode, Usable(0, 2)),
                                Whole(s.samplesPerReading, Usable(1, kMostSamplesPerReading))});
   when(ModelIs(QZVQ7),

@@ -157,6 +157,10 @@ inline bool HasGain() { return ModelIs(InstrumentType::JQ); }
 inline bool HasCalibration() { return ModelIs(InstrumentType::QZVQ7); }
 inline bool SecondButtonNulls() { return IsJqFamily(); }  // the monitor's second button: Null, not MapScale
 
+// A conductivity meter in Wheel mode only takes its readings at another pace, and the VKJQ family switches the
+// instrument over. The other models have no wheel link.
+inline bool ServesWheelMode() { return IsConductivityMeter() || IsJqFamily(); }
+
 inline double& StationIncrementOf(SurveyMode mode) {
   if (mode == SurveyMode::AUTO) return gSettings.stationIncrementAuto;
   return mode == SurveyMode::WHEEL ? gSettings.stationIncrementWheel : gSettings.stationIncrementManual;

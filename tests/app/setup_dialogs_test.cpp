@@ -187,18 +187,22 @@ TEST(SurveySetup, AFieldsLimitsHoldWhenItIsLeftAndAtOkAndNothingUnusableIsStored
   }
 }
 
-TEST(SurveySetup, ARateThatTheDialogDoesNotOfferStaysAsItWas) {
-  // The Dovel array has neither a mode nor a rate row, and the Q5's rate field reads "See System".
-  for (const char* program : {"kuv-dovel", "kuv-jqvq7-q5"}) {
+TEST(SurveySetup, AModeAndARateThatTheDialogDoesNotOfferAreAutoAndAsTheyWere) {
+  // The Dovel array and the gradiometer have neither a mode nor a rate row, and the Q5's rate field reads "See
+  // System" beneath a mode list that it cannot leave.
+  for (const char* program : {"kuv-dovel", "kuv-wjk", "kuv-jqvq7-q5"}) {
     Rig rig({.program = program, .settings = [](Settings& s) {
                s.jqVq7Model = JqVq7Model::Q5;
+               s.surveyMode = SurveyMode::MANUAL;
                s.readingInterval = 0.5F;
              }});
     rig.Keys("S");
     rig.Fill(624, "B7");
     rig.Press("OK");
-    EXPECT_EQ(rig.SavedSettings().surveyLine, "B7") << program;
-    EXPECT_EQ(rig.SavedSettings().readingInterval, 0.5F) << program;
+    const Settings saved = rig.SavedSettings();
+    EXPECT_EQ(saved.surveyLine, "B7") << program;
+    EXPECT_EQ(saved.surveyMode, SurveyMode::AUTO) << program;
+    EXPECT_EQ(saved.readingInterval, 0.5F) << program;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "bench/instruments/dovel.h"
 #include "bench/instruments/qzvq7.h"
 #include "support/rig.h"
 #include "support/vk_instrument.h"
@@ -65,6 +66,22 @@ TEST(LoggingStates, OnlyTheChosenKeyPauses) {
     EXPECT_TRUE(rig.Sees("Log"));
     rig.Keys(key);
     EXPECT_TRUE(rig.Sees("StB"));
+  }
+}
+
+// The Dovel array and the gradiometer have no wheel link, so a Wheel mode in their file would wait for an answer
+// that never comes.
+TEST(LoggingStates, AWheelModeThatTheModelCannotServeRunsAsAuto) {
+  for (const auto& [program, reading] :
+       {std::pair<const char*, std::string>{"kuv-dovel", DovelFrameOf(1, 1280)}, {"kuv-wjk", "$PDTQ,1234\r\n"}}) {
+    SCOPED_TRACE(program);
+    Rig rig({.program = program, .settings = [](Settings& s) { s.surveyMode = SurveyMode::WHEEL; }});
+    rig.StartLogging();
+    rig.FromInstrument(reading);
+    EXPECT_FALSE(rig.Sees("Exit Logging?"));
+    EXPECT_TRUE(rig.Sees("Log"));
+    EXPECT_THAT(rig.RecordsOf("T"), SizeIs(1));
+    EXPECT_THAT(rig.RecordsOf("A"), ElementsAre(testing::StartsWith("AS            1.000"))) << "Auto's increment";
   }
 }
 
