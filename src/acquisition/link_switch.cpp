@@ -44,12 +44,17 @@ bool EnterWheelMode() {
   return true;
 }
 
-bool LeaveWheelMode() {
-  gWorkers.secondReaderThread.Suspend();
-  if (!SendInstrumentCommand(gInstrumentLink.gainCode, kNormalMode)) return false;
+// The reader of stand-by, under the connection watch.
+void ResumeNormalReader() {
   RearmPoll();
   gWorkers.readerThread.Resume();
   SetLinkTimer(LinkTimerPeriod(false));
+}
+
+bool LeaveWheelMode() {
+  gWorkers.secondReaderThread.Suspend();
+  if (!SendInstrumentCommand(gInstrumentLink.gainCode, kNormalMode)) return false;
+  ResumeNormalReader();
   return true;
 }
 
@@ -92,6 +97,13 @@ bool SwitchLinkToStandby() {
   if (gSettings.surveyMode == SurveyMode::WHEEL) return LeaveWheelMode();
   if (gSettings.surveyMode == SurveyMode::AUTO && !RunsFree()) PaceByTimer(false);
   return true;
+}
+
+void ResumeNormalLink() {
+  gLogging.readerMode = SurveyMode::AUTO;
+  HandOverEvery(1);
+  gWorkers.secondReaderThread.Suspend();
+  ResumeNormalReader();
 }
 
 void ResetQ5() {

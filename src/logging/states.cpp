@@ -24,8 +24,13 @@ void EnterState(LogState state) {
   ShowButtons();
 }
 
-// When the instrument does not follow, the operator chooses between going on and ending the run.
-bool SwitchLink(bool (*toState)()) { return !gSettings.instrumentEnabled || toState() || !EndLogging(Ending::ASKED); }
+// When the instrument does not follow, the operator chooses between ending the run and staying in stand-by. False
+// when the switch failed, whatever the choice.
+bool SwitchLink(bool (*toState)()) {
+  if (!gSettings.instrumentEnabled || toState()) return true;
+  if (!EndLogging(Ending::ASKED)) ResumeNormalLink();
+  return false;
+}
 
 void StopRecording() {
   EnterState(LOG_STANDBY);

@@ -147,7 +147,7 @@ TEST(JqVq7Survey, ANullingRunIsRecordedWhenItEndsWhileLoggingAndUndoneWhenTheRun
 
 void Wheel(Settings& settings) { settings.surveyMode = SurveyMode::WHEEL; }
 
-TEST(JqVq7Survey, WheelModeRecordsEveryPostedFrameOnceWithItsOwnTickAndCanBeTriedAgain) {
+TEST(JqVq7Survey, WheelModeRecordsEveryPostedFrameOnceWithItsOwnTick) {
   VkRig vk(JqVq7(Wheel));
   vk.StartMeasuring();
   vk.rig.Keys("F Return G");
@@ -167,23 +167,41 @@ TEST(JqVq7Survey, WheelModeRecordsEveryPostedFrameOnceWithItsOwnTickAndCanBeTrie
   EXPECT_EQ(vk.rig.RecordsOf("TD"), expected);
   EXPECT_EQ(vk.instrument.Polls(), 98) << "no polls in wheel mode";
 
-  vk.rig.Keys("Return");
-  vk.Answer(Numbered(8));
-  EXPECT_TRUE(vk.rig.Sees("96.7"));
-  vk.instrument.Mute(true, true);
-  vk.rig.Keys("G");
-  vk.rig.WaitFor("Exit Logging?");
-  vk.rig.Press("No");
-  vk.instrument.Mute(false);
-  vk.rig.Keys("Return G");
-  vk.rig.FromInstrument(Numbered(9));
-  EXPECT_EQ(vk.instrument.Commands(), "HX HW HX HW HW HW HX HW") << "three tries at the switch that failed";
-  EXPECT_EQ(vk.rig.RecordsOf("TD").back(), RecordOf(Numbered(9), vk.rig.Now()));
-
   const int threads = vk.rig.Logger().ThreadCount();
   vk.rig.Keys("Return");
   vk.rig.EndRun();
   EXPECT_TRUE(Eventually([&] { return vk.rig.Logger().ThreadCount() <= threads - 2; })) << "both readers end";
+}
+
+// An operator who stays after a switch that failed, either way, is in stand-by with the readings of the normal link,
+// and the next Go tries the switch again.
+TEST(JqVq7Survey, AFailedWheelSwitchThatTheOperatorSurvivesLeavesStandByAndGoTriesAgain) {
+  VkRig vk(JqVq7(Wheel));
+  vk.StartMeasuring();
+  vk.rig.Keys("F Return");
+  const auto failAndStay = [&vk](const char* key, std::int16_t number, const char* shown) {
+    SCOPED_TRACE(key);
+    vk.instrument.Mute(true, true);
+    vk.rig.Keys(key);
+    vk.rig.WaitFor("Exit Logging?");
+    vk.rig.Press("No");
+    EXPECT_THAT(vk.rig.Texts(), IsSupersetOf({"StB", "Go", "QLine"}));
+    EXPECT_FALSE(vk.rig.Sees("Log"));
+    vk.instrument.Mute(false);
+    vk.Answer(Numbered(number));
+    EXPECT_TRUE(vk.rig.Sees(shown)) << "the normal link is polled again";
+  };
+  failAndStay("G", 7, "84.6");  // 7 counts, times 4.8333 and 2, normalized by 3000 / 2400
+  vk.rig.Keys("G");
+  failAndStay("Return", 6, "72.5");
+  EXPECT_THAT(vk.rig.RecordsOf("TD"), IsEmpty());
+  EXPECT_THAT(vk.rig.Events(), ElementsAre("$STARTED0", "$PAUSED"));
+
+  vk.rig.Keys("G");
+  vk.rig.FromInstrument(Numbered(9));
+  EXPECT_EQ(vk.instrument.Commands(), "HX HW HW HW HW HX HX HX HW") << "three tries at each switch that failed";
+  EXPECT_THAT(vk.rig.RecordsOf("TD"), ElementsAre(RecordOf(Numbered(9), vk.rig.Now())));
+  EXPECT_TRUE(vk.rig.Sees("Log"));
 }
 
 TEST(JqVq7Survey, AFreeRunningLinkRecordsEveryNthFrameWithTheMeanOfItsScaledReferences) {
