@@ -22,6 +22,10 @@ inline AppWindows gAppWindows;
 struct LoggingWindows {
   static constexpr int firstButton = 0;
   static constexpr int buttonLimit = 4;
+  // In the monitor's set.
+  static constexpr int fileButton = 0;
+  static constexpr int nullButton = 1;
+  static constexpr int menuButton = 3;
 
   platform::Window curve;  // the profile or the map
   platform::Window speedbar;
@@ -29,12 +33,19 @@ struct LoggingWindows {
   platform::Window barQ;  // the conductivity meters have these two in place of `bars`
   platform::Window barI;
   std::array<platform::Control, buttonLimit> monitorButtons;
+  std::array<bool, buttonLimit> monitorButtonEnabled = {true, true, true, true};
   std::array<platform::Control, buttonLimit> standbyButtons;
   platform::Control pause;
   int focusButton = 0;  // the one that Enter presses
 };
 
 inline LoggingWindows gLogWindows;
+
+// The command of a disabled button does not run by key or Enter either, so the state is kept beside the button.
+inline void EnableMonitorButton(int index, bool enabled) {
+  gLogWindows.monitorButtons.at(index).Enable(enabled);
+  gLogWindows.monitorButtonEnabled.at(index) = enabled;
+}
 
 // The logging window's timer, and the only one.
 inline constexpr int IDT_LOGGING = 1;

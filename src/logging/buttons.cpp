@@ -57,11 +57,12 @@ void MoveButtonFocus(int step) { FocusButton((gLogWindows.focusButton + step + k
 
 void EnableButtonsForNewRun() {
   if (!ModelIs(InstrumentType::JQVQ7)) return;
-  const auto& [file, null, exit, menu] = gLogWindows.monitorButtons;
   const bool ready = !gSettings.instrumentEnabled || IsQ5Variant();
-  file.Enable(ready);
-  null.Enable(false);
-  menu.Enable(ready);
+  EnableMonitorButton(LoggingWindows::fileButton, ready);
+  EnableMonitorButton(LoggingWindows::nullButton, false);
+  EnableMonitorButton(LoggingWindows::menuButton, ready);
 }
+
+bool ButtonIsEnabled(int index) { return gLogging.state != LOG_MONITOR || gLogWindows.monitorButtonEnabled.at(index); }
 
 }  // namespace kuv

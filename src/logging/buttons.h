@@ -19,4 +19,7 @@ void MoveButtonFocus(int step);
 // A VKJQ-VQ7 has no use for File, Null and Menu until it has normalized.
 void EnableButtonsForNewRun();
 
+// Of the set in force. A disabled button's command waits, whether it is touched, pressed by Enter or given by a key.
+bool ButtonIsEnabled(int index);
+
 }  // namespace kuv

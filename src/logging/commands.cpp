@@ -56,7 +56,10 @@ Afterwards MenuCommand() {
   return chosen != nullptr && gLogging.loggingActive ? chosen() : Afterwards::RESTORE;
 }
 
+bool IsButtonCommand(LogCommand command) { return command >= LOGCMD_PRIMARY && command <= LOGCMD_MENU; }
+
 void Run(LogCommand command) {
+  if (IsButtonCommand(command) && !ButtonIsEnabled(command)) return;
   const bool monitoring = gLogging.state == LOG_MONITOR;
   switch (command) {
     case LOGCMD_PRESS_FOCUSED: return Run(LogCommand{gLogWindows.focusButton});

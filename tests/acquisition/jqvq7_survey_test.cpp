@@ -19,6 +19,7 @@ constexpr int kIntervalMs = 200;
 constexpr std::int16_t kReference = 2400;  // 09 60, and the mean that normalization leaves
 constexpr int kFileButton = 460;
 constexpr int kNullButton = 461;
+constexpr int kMenuButton = 463;
 
 std::string Numbered(std::int16_t number, char letter = 'T') {
   return JqVq7Frame(letter, 0, {number, 0, 0, 0}, kReference);
@@ -202,6 +203,30 @@ TEST(JqVq7Survey, AFailedWheelSwitchThatTheOperatorSurvivesLeavesStandByAndGoTri
   EXPECT_EQ(vk.instrument.Commands(), "HX HW HW HW HW HX HX HX HW") << "three tries at each switch that failed";
   EXPECT_THAT(vk.rig.RecordsOf("TD"), ElementsAre(RecordOf(Numbered(9), vk.rig.Now())));
   EXPECT_TRUE(vk.rig.Sees("Log"));
+}
+
+// Until the normalization lets its buttons go, File, Null and Menu do nothing, however they are given, and nor
+// does Go, which only a file would have offered.
+TEST(JqVq7Survey, NothingStartsWhileTheNormalizationHoldsTheButtons) {
+  VkRig vk(JqVq7());
+  vk.rig.Keys("L");
+  for (int sample = 1; sample <= 40; ++sample) vk.Answer(Numbered(0));
+  EXPECT_TRUE(vk.rig.Sees("40 %"));
+  vk.rig.Keys("F Return G U M");
+  for (const int button : {kFileButton, kNullButton, kMenuButton}) vk.rig.TapControl(button);
+  for (int sample = 41; sample <= 89; ++sample) vk.Answer(Numbered(0));
+  EXPECT_TRUE(vk.rig.Sees("90 %"));
+  vk.rig.Keys("F Return G");
+  EXPECT_TRUE(vk.rig.Sees("Normalization"));
+  EXPECT_TRUE(vk.rig.Sees("File"));
+  EXPECT_FALSE(vk.rig.Sees("Log"));
+  EXPECT_THAT(vk.rig.device.DataFiles(), IsEmpty());
+
+  vk.Answer(Numbered(0));
+  EXPECT_TRUE(vk.rig.Sees("91 %"));
+  vk.rig.Keys("F Return G");
+  EXPECT_TRUE(vk.rig.Sees("Log"));
+  EXPECT_THAT(vk.rig.device.DataFiles(), SizeIs(1));
 }
 
 TEST(JqVq7Survey, AFreeRunningLinkRecordsEveryNthFrameWithTheMeanOfItsScaledReferences) {

@@ -22,10 +22,8 @@ void ShowNormalizationProgress(int percent) {
   ShowField(gStatusPanel.value2, " Normalization");
   ShowField(gStatusPanel.value3, Format("      %3d %c", percent, '%'));
   if (percent <= kReadyPercent) return;
-  const auto& [file, null, exit, menu] = gLogWindows.monitorButtons;
-  file.Enable(true);
-  null.Enable(true);
-  menu.Enable(true);
+  for (const int button : {LoggingWindows::fileButton, LoggingWindows::nullButton, LoggingWindows::menuButton})
+    EnableMonitorButton(button, true);
 }
 
 void TakeNormalizationSample() { ShowNormalizationProgress(CollectNormalizationSamples(gInstrumentFrame.bytes)); }
