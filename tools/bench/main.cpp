@@ -1,5 +1,6 @@
 // Runs a program on the bench: on a device of its own, with the instrument and the receiver that it expects,
 // where the bench can simulate them.
+#include <cstdlib>
 #include <iostream>
 #include <span>
 
@@ -14,7 +15,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kuv-bench FOLDER PROGRAM [SCREEN]          run PROGRAM on a bench device that is kept in FOLDER\n"
-    "       kuv-bench --walk FOLDER PROGRAM [SCREEN]   the same off screen, for one short survey\n";
+    "       kuv-bench --walk FOLDER PROGRAM [SCREEN]   the same off screen, for one short survey, or on the Qt\n"
+    "                                                  platform that QT_QPA_PLATFORM names\n";
 
 // What the bench puts on the program's ports, said as it is.
 struct Peers {
@@ -34,13 +36,23 @@ struct Peers {
   }
 };
 
+// The walk is off screen unless its caller names a Qt platform, such as wayland. Then it is shown there, and the
+// program looks for the display's socket where the caller's own programs do.
+std::vector<std::string> PlatformOfCaller() {
+  std::vector<std::string> variables;
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) return variables;
+  for (const char* name : {"QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+    if (const char* value = std::getenv(name)) variables.push_back(std::string(name) + "=" + value);
+  return variables;
+}
+
 // A few seconds of logging, on the map when the program starts with GPS and on the profile otherwise. The
 // screenshot shows the end of them.
 void WalkShortSurvey(const Program& program, BenchDevice& device, const Peers& peers) {
   constexpr int kWalkMs = 8000;
   if (!peers.instrument) throw std::runtime_error("there is no survey to walk without a simulated instrument");
   const std::filesystem::path screenshot = device.Folder() / "screenshot.png";
-  Operator person(program, device);
+  Operator person(program, device, {}, PlatformOfCaller());
   person.Keys("L");
   if (!Eventually([&] { return person.StateOf(460) != Request{"disabled", "highlighted"}; }))
     throw std::runtime_error("the instrument never became ready");
