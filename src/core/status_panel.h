@@ -52,7 +52,7 @@ struct StatusPanel {
   Rect line, station, stationReading, marker;
   Rect fixQuality, gpsLightA, gpsLightB, sentenceCount, dop, satellites;
   Rect coordinate1Label, coordinate1, coordinate2Label, coordinate2, zone;
-  Rect speed, speedScale, calibrationMessage;
+  Rect speed, speedScale, speedZero, calibrationMessage;
   platform::Font sensorFont;  // of the magnetometer's values and counts
 
   // The value fields by channel, 0 to 5.

@@ -102,13 +102,17 @@ void CreatePlotWindows(const Window& parent) {
 
 }  // namespace
 
-void LoggingOnCreate(Window window) {
+void LayoutLoggingScreen() {
   constexpr int kWideProfile = 333;
   ByOrientation(LayoutPortrait, LayoutLandscape)();
   gScreenMetrics.barPaneWidth = (gScreenMetrics.barsWidth - ScaleX(2)) / 2;
   if (!IsSmallScreen()) gLogLayout.profileWidth = kWideProfile;
   LayoutRows();
   ByOrientation(LayoutLoggingFieldsCompact, LayoutLoggingFields)();
+}
+
+void LoggingOnCreate(Window window) {
+  LayoutLoggingScreen();
   CreatePlotWindows(window);
   CreateButtons(window);
 }

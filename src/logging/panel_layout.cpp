@@ -54,10 +54,12 @@ void LayoutSurveyColumn(int left, int dopMargin, int dopGap) {
 
 void LayoutSpeedRow(int top, int leftOfCentre, int scaleMargin) {
   const ScreenMetrics& screen = gScreenMetrics;
+  StatusPanel& panel = gStatusPanel;
   const int left = static_cast<int>(screen.curveLeft + screen.curveWidth * 0.5 - leftOfCentre);
-  gStatusPanel.speed = From(left, Width("Speed:99.99 km/h") + ScaleX(10), top);
-  gStatusPanel.speedScale = Between(screen.curveWidth - Width("99.99") - scaleMargin, screen.curveWidth, top);
-  gStatusPanel.speed.right = std::min(gStatusPanel.speed.right, gStatusPanel.speedScale.left);
+  panel.speed = From(left, Width("Speed:99.99 km/h") + ScaleX(10), top);
+  panel.speedScale = Between(screen.curveWidth - Width("99.99") - scaleMargin, screen.curveWidth, top);
+  panel.speed.right = std::min(panel.speed.right, panel.speedScale.left);
+  panel.speedZero = From(screen.curveLeft, Width("0") + 1, top);
 }
 
 // In the place of the speed bar, which a calibration hides: below the plot, no wider than it, and above the values.
@@ -67,13 +69,19 @@ void LayoutCalibrationMessage(int top, int bottom) {
   gStatusPanel.calibrationMessage = {ScaleX(5), top, right, bottom};
 }
 
-// The VKQZ-VQ7's orientation letter takes its room from the file name.
-void LayoutOrientation(int margin) {
+// A space's width between a field and the next, so that two texts never read as one: "F:123000AB" and "B:12.50V"
+// side by side would read as "F:123000AB:12.50V".
+int Gap() { return std::max(Width(" "), ScaleX(2)); }
+
+// The file name takes the room left up to `right`, and the VKQZ-VQ7's orientation letter takes its own from the
+// end of it.
+void LayoutFileName(int left, int right, int top, int letterMargin) {
+  StatusPanel& panel = gStatusPanel;
+  panel.fileName = Between(left, right - Gap(), top);
   if (!ModelIs(InstrumentType::QZVQ7)) return;
-  const int letter = Widest({"H", "V"}, gDrawingKit.fontBold);
-  Rect& fileName = gStatusPanel.fileName;
-  fileName.right -= letter + ScaleX(3);
-  gStatusPanel.orientation = From(fileName.right + ScaleX(2), letter + margin, fileName.top);
+  const int letter = Widest({"H", "V"}, gDrawingKit.fontBold) + letterMargin;
+  panel.orientation = Between(panel.fileName.right - letter, panel.fileName.right, top);
+  panel.fileName.right = panel.orientation.left - Gap();
 }
 
 // The magnetometer's rows. Five or six take the room of four, which in portrait reaches down to the buttons: they
@@ -100,14 +108,13 @@ void LayoutLoggingFields() {
   const LoggingLayout& layout = gLogLayout;
   StatusPanel& panel = gStatusPanel;
   const int left = layout.panelLeft;
-  panel.mapScale = {left, layout.headerRow1Top, left + Width("Sc:99999 ft"), layout.rowHeight + 2};
+  panel.mapScale = From(left, Width("Sc:99999 ft"), layout.headerRow1Top);  // and not into the state beneath it
   panel.handheldBattery = AtEdge(Width("999%") + ScaleX(3), layout.headerRow1Top);
   panel.state = From(left, Widest({"Stand By", "Logging", "Monitor"}), layout.headerRow2Top);
   panel.state.bottom += 3;
   panel.instrumentStatus = AtEdge(InstrumentBatteryWidth(), layout.headerRow2Top);
   panel.readingMode = AtEdge(ModeLetterWidth() + 1, layout.fileRowTop);
-  panel.fileName = Between(left, panel.readingMode.left - ScaleX(3), layout.fileRowTop);
-  LayoutOrientation(1);
+  LayoutFileName(left, panel.readingMode.left, layout.fileRowTop, 1);
   LayoutValueRows(gScreenMetrics.clientWidth);
   LayoutSurveyColumn(left, 0, ScaleX(9));
   panel.coordinate1 = ToEdge(panel.coordinate1Label.right + ScaleX(1), layout.gpsRow3Top);
@@ -124,14 +131,11 @@ void LayoutLoggingFieldsCompact() {
   StatusPanel& panel = gStatusPanel;
   const int header = layout.headerRow1Top;
   panel.handheldBattery = AtEdge(Width("999%") + ScaleX(3), header);
-  const int scaleRight = panel.handheldBattery.left - ScaleX(1);
-  panel.mapScale = Between(scaleRight - Width("S:99999 ft"), scaleRight, header);
+  const int statusRight = panel.handheldBattery.left - Gap();
+  panel.instrumentStatus = Between(statusRight - InstrumentBatteryWidth(), statusRight, header);
   panel.state = From(screen.curveLeft, Widest({"StB", "Log", "Mon"}), header);
-  panel.instrumentStatus =
-      Between(panel.mapScale.left - InstrumentBatteryWidth() - ScaleX(8), panel.mapScale.left - ScaleX(1), header);
   panel.readingMode = From(panel.state.right + ScaleX(2), ModeLetterWidth(), header);
-  panel.fileName = Between(panel.readingMode.right + ScaleX(4), panel.instrumentStatus.left - ScaleX(1), header);
-  LayoutOrientation(ScaleX(1));
+  LayoutFileName(panel.readingMode.right + ScaleX(4), panel.instrumentStatus.left, header, ScaleX(1));
   LayoutValueRows(ScaleX(135));
   LayoutSurveyColumn(layout.secondColumnLeft, ScaleX(9), 0);
   // Only a large screen has room for coordinates. On the others these two fields carry messages.
@@ -144,6 +148,9 @@ void LayoutLoggingFieldsCompact() {
   }
   panel.zone = AtEdge(Width("Z33") + ScaleDots(3), panel.coordinate2.top);
   LayoutSpeedRow(screen.curveTop + screen.curveHeight - 1, 40, ScaleX(1));
+  // The top row has no room for the map's scale beside the file name, so it stands beneath the map, left of the
+  // speed.
+  panel.mapScale = Between(panel.speed.left - Gap() - Width("S:99999 ft"), panel.speed.left - Gap(), panel.speed.top);
   const int messageTop = screen.curveTop + screen.curveHeight;
   LayoutCalibrationMessage(messageTop, std::min(messageTop + layout.rowHeight + ScaleY(5), layout.valueRow1Top));
 }

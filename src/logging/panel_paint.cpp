@@ -61,9 +61,8 @@ void PaintGpsFields() {
 }
 
 void PaintSpeedRow() {
-  const Rect& scale = gStatusPanel.speedScale;
-  WriteField({gScreenMetrics.curveLeft, scale.top, gStatusPanel.speed.left, scale.bottom}, "0");
-  WriteField(scale, Format("%.2f", gSettings.speedMax));
+  WriteField(gStatusPanel.speedZero, "0");
+  WriteField(gStatusPanel.speedScale, Format("%.2f", gSettings.speedMax));
   ShowSpeed(gGpsFix.speed);
 }
 

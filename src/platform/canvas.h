@@ -21,8 +21,9 @@ struct Bitmap {
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 };
 
-// The font of controls, and of text for which nobody chooses another.
+// The font of controls, and of text for which nobody chooses another: on the device's screen, or on another.
 Font DefaultFont();
+Font DefaultFont(Size screen);
 
 // Texts are UTF-8.
 int TextWidth(std::string_view text, const Font& font);

@@ -95,13 +95,14 @@ class FieldStyle final : public QProxyStyle {
 
 }  // namespace
 
-int ScreenScale() {
-  const Size screen = ThisDevice().screen;
-  return std::max(screen.width, screen.height) < 400 ? 1 : 2;
-}
+int ScreenScale(Size screen) { return std::max(screen.width, screen.height) < 400 ? 1 : 2; }
+
+int ScreenScale() { return ScreenScale(ThisDevice().screen); }
 
 // The status panel's rows follow from this height. These are the largest that leave room for all of them.
-Font DefaultFont() { return {.height = ScreenScale() == 1 ? 14 : 30}; }
+Font DefaultFont(Size screen) { return {.height = ScreenScale(screen) == 1 ? 14 : 30}; }
+
+Font DefaultFont() { return DefaultFont(ThisDevice().screen); }
 
 void ApplyLook() {
   QApplication::setStyle(std::make_unique<FieldStyle>().release());

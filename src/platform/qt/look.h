@@ -11,7 +11,8 @@
 
 namespace kuv::platform {
 
-// 1 on a screen whose longer side is below 400 pixels, else 2.
+// 1 on a screen whose longer side is below 400 pixels, else 2; of the device's screen unless another is named.
+int ScreenScale(Size screen);
 int ScreenScale();
 
 void ApplyLook();

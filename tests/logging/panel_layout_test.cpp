@@ -1,0 +1,89 @@
+#include "bench/programs.h"
+#include "core/screen_metrics.h"
+#include "core/status_panel.h"
+#include "logging/layout.h"
+#include "support/fixtures.h"
+#include "support/rig.h"
+
+namespace kuv {
+namespace {
+
+using platform::Rect;
+using platform::Size;
+using platform::TextWidth;
+
+Size SizeOf(std::string_view screen) {
+  const std::size_t x = screen.find('x');
+  return {std::stoi(std::string(screen.substr(0, x))), std::stoi(std::string(screen.substr(x + 1)))};
+}
+
+// The status panel of every program on every screen, laid out as the logging window lays it out when it is made.
+class PanelLayout : public ScreenTest {
+ protected:
+  template <typename Check>
+  void ForEveryLayout(const Check& check) {
+    for (const bench::Program& program : bench::Programs()) {
+      for (const char* screen : kScreenSizes) {
+        SCOPED_TRACE(std::string(program.name) + " " + screen);
+        LayOut(program, SizeOf(screen));
+        check();
+      }
+    }
+  }
+
+ private:
+  // The main window's client area leaves out the task bar on all but the small screens.
+  static void LayOut(const bench::Program& program, Size screen) {
+    constexpr int kTaskBar = 36;
+    BecomeModel(program.build);
+    if (program.firstStart != nullptr) program.firstStart(gSettings);
+    const bool small = std::max(screen.width, screen.height) < 400;
+    gScreenMetrics = ComputeScreenMetrics({screen.width, screen.height - (small ? 0 : kTaskBar)},
+                                          platform::DefaultFont(screen).height);
+    Reset(gLogLayout);
+    Reset(gStatusPanel);
+    CreateDrawingObjects();
+    LayoutLoggingScreen();
+    LayoutChannelFields();
+  }
+};
+
+std::vector<Rect> EveryField(const StatusPanel& p) {
+  std::vector<Rect> fields = {p.fileName,      p.mapScale,    p.handheldBattery, p.state,        p.instrumentStatus,
+                              p.readingMode,   p.orientation, p.value1,          p.value2,       p.value3,
+                              p.value4,        p.value4Label, p.sensorValue5,    p.sensorValue6, p.line,
+                              p.station,       p.marker,      p.fixQuality,      p.gpsLightA,    p.gpsLightB,
+                              p.sentenceCount, p.dop,         p.satellites,      p.zone,         p.speed,
+                              p.speedScale,    p.speedZero};
+  fields.insert(fields.end(), p.sensorCount.begin(), p.sensorCount.end());
+  return fields;
+}
+
+// How far the field reaches before the nearest field that begins to its right on the same row.
+int RoomBehind(const Rect& field) {
+  int next = gScreenMetrics.clientWidth + TextWidth(" ", gDrawingKit.fontNormal);
+  for (const Rect& other : EveryField(gStatusPanel))
+    if (other.Width() > 0 && other != field && other.left >= field.left && other.top < field.bottom &&
+        field.top < other.bottom)
+      next = std::min(next, other.left);
+  return next - field.right;
+}
+
+TEST_F(PanelLayout, TheFileNameAndTheMapScaleAreReadWholeAndApartFromTheNextField) {
+  ForEveryLayout([] {
+    const StatusPanel& panel = gStatusPanel;
+    const int space = TextWidth(" ", gDrawingKit.fontNormal);
+    struct Shown {
+      const Rect& field;
+      std::string widest;
+    };
+    for (const auto& [field, widest] : {Shown{panel.fileName, "F:123000AB"},
+                                        {panel.mapScale, ByOrientation<std::string>("S:99999ft", "Sc:99999 ft")}}) {
+      EXPECT_GE(field.Width(), TextWidth(widest, gDrawingKit.fontNormal)) << widest;
+      EXPECT_GE(RoomBehind(field), space) << widest << " runs into the next field";
+    }
+  });
+}
+
+}  // namespace
+}  // namespace kuv
