@@ -51,25 +51,49 @@ constexpr Column Column122(int pitch) {
   return {.left = 4, .top = 3, .labelWidth = 56, .controlWidth = 58, .pitch = pitch, .height = 10};
 }
 
-// The two columns of the VKQZ-VQ7's form.
-struct Halves {
+const std::vector<Row> kQzVq7Rows = {
+    kPort, kMarkerPort, kSoftMarker.Named("Soft Mkr"), kUnits, kSpeedUnits.Named("Speed"), kAudio, kPauseKey};
+
+// The rows of the instrument and the operator, and under a heading the rows of the output port beside them.
+struct OutputPortForm {
   Column left;
   Column right;
   int width;
   const char* reset;
 };
 
-DialogTemplate WithOutputPort(const Halves& halves, const std::vector<Row>& left, const std::vector<Row>& right) {
-  const Column& column = halves.right;
+DialogTemplate BesideOutputPort(const OutputPortForm& form, const std::vector<Row>& left,
+                                const std::vector<Row>& right) {
+  const Column& column = form.right;
   const int headingTop = column.top - 11;
   const int buttonTop = column.top + column.pitch * static_cast<int>(right.size()) + 1;
   const int rightWidth = column.labelWidth + column.controlWidth;
-  const int leftBottom = halves.left.top + halves.left.pitch * static_cast<int>(left.size());
+  const int leftBottom = form.left.top + form.left.pitch * static_cast<int>(left.size());
   return {kCaption,
-          {halves.width, std::max(leftBottom, buttonTop + 12) + 3},
-          Join({Rows(halves.left, left),
+          {form.width, std::max(leftBottom, buttonTop + 12) + 3},
+          Join({Rows(form.left, left),
                 Note(947, RectAt(column.left, headingTop, rightWidth, 9), {"Data Output Port Setup"}),
-                Rows(column, right), Button(IDC_RESET, RectAt(column.left, buttonTop, rightWidth, 12), halves.reset)})};
+                Rows(column, right), Button(IDC_RESET, RectAt(column.left, buttonTop, rightWidth, 12), form.reset)})};
+}
+
+// The same with the output port's rows beneath, two to a line, where the screen is too narrow for both columns.
+DialogTemplate AboveOutputPort(int width, const Column& column, const std::vector<Row>& upper, const Column& pair,
+                               const std::vector<Row>& lower) {
+  const int headingTop = column.top + column.pitch * static_cast<int>(upper.size());
+  const int pairsTop = headingTop + 10;
+  Controls pairs;
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    Column place = pair;
+    place.left += static_cast<int>(i % 2) * (pair.labelWidth + pair.controlWidth + pair.left);
+    place.top = pairsTop + static_cast<int>(i / 2) * pair.pitch;
+    pairs = Join({pairs, Rows(place, {lower[i]})});
+  }
+  const int buttonTop = pairsTop + pair.pitch * static_cast<int>((lower.size() + 1) / 2) + 1;
+  return {kCaption,
+          {width, buttonTop + 13},
+          Join({Rows(column, upper),
+                Note(947, RectAt(column.left, headingTop, width - 2 * column.left, 9), {"Data Output Port Setup"}),
+                pairs, Button(IDC_RESET, RectAt(column.left, buttonTop, width - 2 * column.left, 12), kReset)})};
 }
 
 }  // namespace
@@ -82,28 +106,26 @@ DialogTemplate GetLoggerSetupJWXV() { return WithReset(122, Column122(12), Commo
 
 DialogTemplate GetLoggerSetupJWXH() { return WithReset(122, Column122(11), CommonRows(kJwxBaud, {})); }
 
+// "VKQZ-VQ7 Port" and "any non numeric key" side by side take three quarters of the narrow screen.
 DialogTemplate GetLoggerSetupQZVQ7ExtV() {
-  // The longest entries are in the left column: "any non numeric key" has to fit there.
-  constexpr Halves kHalves = {{.left = 2, .top = 3, .labelWidth = 29, .controlWidth = 44, .pitch = 11, .height = 10},
-                              {.left = 76, .top = 14, .labelWidth = 22, .controlWidth = 36, .pitch = 11, .height = 10},
-                              136,
-                              kReset};
-  return WithOutputPort(kHalves,
-                        {kPort, kMarkerPort, kSoftMarker.Named("Soft Mkr"), kUnits, kSpeedUnits.Named("Speed"), kAudio,
-                         kPauseKey, kSoftKeyboard.Named("Soft Keys"), kCoordinates},
-                        {kOutput, kTagData, kOutPort.Named("Port"), kOutBaud.Named("Baud"), kOutParity,
-                         kOutDataBits.Named("DataBts"), kOutStopBits.Named("StopBts")});
+  constexpr Column kRows = {.left = 2, .top = 2, .labelWidth = 42, .controlWidth = 62, .pitch = 10, .height = 9};
+  constexpr Column kPairs = {.left = 2, .top = 0, .labelWidth = 24, .controlWidth = 41, .pitch = 10, .height = 9};
+  std::vector<Row> upper = kQzVq7Rows;
+  upper.insert(upper.end(), {kSoftKeyboard.Named("Soft Keys"), kCoordinates});
+  return AboveOutputPort(136, kRows, upper, kPairs,
+                         {kOutput, kTagData, kOutPort.Named("Port"), kOutBaud.Named("Baud"), kOutParity,
+                          kOutDataBits.Named("DataBts"), kOutStopBits.Named("StopBts")});
 }
 
 DialogTemplate GetLoggerSetupQZVQ7Ext() {
-  constexpr Halves kHalves = {{.left = 3, .top = 3, .labelWidth = 40, .controlWidth = 48, .pitch = 11, .height = 10},
-                              {.left = 94, .top = 14, .labelWidth = 36, .controlWidth = 48, .pitch = 11, .height = 10},
-                              180,
-                              "Reset to Default"};
-  return WithOutputPort(kHalves,
-                        {kPort, kMarkerPort, kSoftMarker.Named("Soft Mkr"), kUnits, kSpeedUnits.Named("Speed"), kAudio,
-                         kPauseKey, kSoftKeyboard, kCoordinates},
-                        {kOutput, kTagData, kOutPort, kOutBaud, kOutParity, kOutDataBits, kOutStopBits});
+  constexpr OutputPortForm kForm = {
+      {.left = 2, .top = 3, .labelWidth = 41, .controlWidth = 61, .pitch = 11, .height = 10},
+      {.left = 107, .top = 14, .labelWidth = 26, .controlWidth = 46, .pitch = 11, .height = 10},
+      181,
+      "Reset to Default"};
+  std::vector<Row> left = kQzVq7Rows;
+  left.insert(left.end(), {kSoftKeyboard, kCoordinates});
+  return BesideOutputPort(kForm, left, {kOutput, kTagData, kOutPort, kOutBaud, kOutParity, kOutDataBits, kOutStopBits});
 }
 
 }  // namespace kuv::resources

@@ -67,7 +67,7 @@ void PaintOuterFrame(const Canvas& canvas, const Layout& at) {
 }
 
 void PaintComboLabel(const Canvas& canvas, const Layout& at) {
-  canvas.TextIn(ScaleRect(at.leftX, at.comboTop - at.shift + 1, ByOrientation(52, 72), 16),
+  canvas.TextIn(ScaleRect(at.leftX, at.comboTop - at.shift + 1, ByOrientation(50, 70), 16),
                 gProfileOptions.texts.comboLabel,
                 gProfileOptions.tabPos == TAB_COMBO ? gDrawingKit.fontBold : gDrawingKit.fontNormal);
 }
@@ -113,7 +113,8 @@ void CreateProfileOptionsControls(const platform::Window& window) {
     return platform::Control::Create(window, control);
   };
   if (options.HasCombo()) {
-    const Rect place = ScaleRect(at.leftX + ByOrientation(54, 74), at.comboTop - at.shift, ByOrientation(62, 100), 18);
+    // As wide as "Conductivity" and "Compressed Profiles" need, up to the frame beside it.
+    const Rect place = ScaleRect(at.leftX + ByOrientation(52, 72), at.comboTop - at.shift, ByOrientation(71, 106), 18);
     options.comboWnd = create({DROP_DOWN_LIST, IDC_PROFILE_COMBO, place});
     options.comboWnd.SetItems(options.texts.comboItems, options.editDisplayMode);
   }

@@ -20,8 +20,7 @@ namespace {
 // Far outside any window, yet near enough for the product of two distances to fit 64 bits.
 constexpr int kFar = 1 << 29;
 
-// Narrower than this, digits can no longer be told apart.
-constexpr double kNarrowestText = 0.6;
+constexpr double kNarrowestText = kNarrowestStretch / 100.0;
 
 int Near(int coordinate) { return std::clamp(coordinate, -kFar, kFar); }
 

@@ -130,13 +130,10 @@ const Typeface& TypefaceOf(const Font& font) {
 void ForgetTypefaces() { gTypefaces.clear(); }
 
 QFont FitFont(QFont font, const QString& text, int width) {
-  constexpr int kNarrowest = 75;
   constexpr int kStretchStep = 5;
-  const int smallest = font.pixelSize() * 2 / 3;
   const auto fits = [&] { return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width() <= width; };
-  for (int stretch = 100 - kStretchStep; stretch >= kNarrowest && !fits(); stretch -= kStretchStep)
+  for (int stretch = 100 - kStretchStep; stretch >= kNarrowestStretch && !fits(); stretch -= kStretchStep)
     font.setStretch(stretch);
-  while (font.pixelSize() > smallest && !fits()) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 

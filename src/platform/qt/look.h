@@ -29,7 +29,12 @@ struct Typeface {
 const Typeface& TypefaceOf(const Font& font);
 void ForgetTypefaces();
 
-// The font narrowed, and if need be made smaller, until the text is no wider than `width`.
+// How narrow a text may be drawn to fit its field or control, in percent of its own width. Narrower, and a text
+// that is never made smaller than its font either would be hard to read: a control that is too small for its text
+// has to grow instead.
+inline constexpr int kNarrowestStretch = 80;
+
+// The font narrowed until the text is no wider than `width`, but no further than kNarrowestStretch.
 QFont FitFont(QFont font, const QString& text, int width);
 
 // Set on a button, check box or radio button that is to be drawn with the highlight.

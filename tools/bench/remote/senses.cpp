@@ -43,7 +43,14 @@ QList<QWidget*> ShownOn(const QWidget& sheet) {
 
 QString Plain(QString text) { return text.remove('&').section('\t', 0, 0).trimmed(); }
 
-// An approximation of the room that each kind of control leaves for its text.
+// No smaller than the font of the window that it is in, and no narrower than the platform allows.
+bool IsReadable(const QFont& font, const QWidget& widget) {
+  const int stretch = font.stretch() == 0 ? 100 : font.stretch();
+  return font.pixelSize() >= widget.parentWidget()->font().pixelSize() && stretch >= platform::kNarrowestStretch;
+}
+
+// An approximation of the room that each kind of control leaves for its text. A drop-down list narrows its font for
+// the entry that it shows, so each of its entries has to fit at the narrowest.
 bool TextFits(const QWidget& widget) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget); label != nullptr && label->wordWrap())
     return label->heightForWidth(label->width()) <= label->height();
@@ -51,7 +58,14 @@ bool TextFits(const QWidget& widget) {
   int margin = qobject_cast<const QLabel*>(&widget) != nullptr ? 0 : 4;
   if (qobject_cast<const QComboBox*>(&widget) != nullptr) margin = 15;
   const QString text = TextOf(widget);
-  return text.isEmpty() || (widget.fontMetrics().horizontalAdvance(text) <= widget.width() - margin * scale &&
+  QFont narrowest = widget.font();
+  narrowest.setStretch(platform::kNarrowestStretch);
+  const QFontMetrics narrow(narrowest);
+  const int room = widget.width() - margin * scale;
+  const QStringList entries = qobject_cast<const QComboBox*>(&widget) != nullptr ? EntriesOf(widget) : QStringList();
+  if (!std::ranges::all_of(entries, [&](const QString& entry) { return narrow.horizontalAdvance(entry) <= room; }))
+    return false;
+  return text.isEmpty() || (IsReadable(widget.font(), widget) && widget.fontMetrics().horizontalAdvance(text) <= room &&
                             widget.fontMetrics().ascent() <= widget.height());
 }
 
