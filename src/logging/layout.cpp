@@ -8,6 +8,7 @@
 #include "core/windows.h"
 #include "logging/buttons.h"
 #include "logging/panel_layout.h"
+#include "platform/canvas.h"
 #include "plots/plot_windows.h"
 
 namespace kuv {
@@ -52,6 +53,18 @@ void LayoutLandscape() {
   layout.panelLeft = ScaleX(8) + screen.curveWidth;
 }
 
+// Four rows; and for the magnetometer in landscape, room for six sensors in the small font with a pixel between
+// their digits, which the rows beneath give up where the screen has it to spare.
+int ValueRowsBottom() {
+  const LoggingLayout& layout = gLogLayout;
+  const int four = layout.valueRow4Top + layout.rowHeight;
+  if (!ModelIs(JWX)) return four;
+  const int six = layout.valueRow1Top + kMostJwxSensors * (platform::CapHeight(gDrawingKit.fontSmall) + 1);
+  constexpr int kRowsBeneath = 6;  // line, station and four of GPS
+  const int spare = gScreenMetrics.clientHeight - (four + kRowsBeneath * layout.rowHeight + 2 * ScaleY(2));
+  return four + std::clamp(six - four, 0, std::max(spare, 0));
+}
+
 // In portrait the line, station and GPS rows stand beside the value rows; in landscape, below them.
 void LayoutRows() {
   LoggingLayout& layout = gLogLayout;
@@ -63,7 +76,7 @@ void LayoutRows() {
   layout.valueRow2Top = layout.valueRow1Top + row;
   layout.valueRow3Top = layout.valueRow2Top + row;
   layout.valueRow4Top = layout.valueRow3Top + row;
-  layout.lineRowTop = ByOrientation(layout.valueRow1Top, layout.valueRow4Top + row + ScaleY(2));
+  layout.lineRowTop = ByOrientation(layout.valueRow1Top, ValueRowsBottom() + ScaleY(2));
   layout.stationRowTop = layout.lineRowTop + row;
   layout.gpsRow1Top = layout.stationRowTop + row + ByOrientation(0, ScaleY(2));
   layout.gpsRow2Top = layout.gpsRow1Top + row;

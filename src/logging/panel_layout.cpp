@@ -84,8 +84,9 @@ void LayoutFileName(int left, int right, int top, int letterMargin) {
   panel.fileName.right = panel.orientation.left - Gap();
 }
 
-// The magnetometer's rows. Five or six take the room of four, which in portrait reaches down to the buttons: they
-// lie as close as that room needs, and their font is the largest that leaves a pixel between their digits.
+// The magnetometer's rows. Five or six take the room of four, which in portrait reaches down to the buttons, and
+// lie as close as that room needs, in the small font. Where the room is tightest, their digits may touch those of
+// the row beneath, but they are never made smaller.
 struct SensorRows {
   int top;
   int room;
@@ -95,11 +96,9 @@ struct SensorRows {
 SensorRows PackedSensorRows(int sensors) {
   const LoggingLayout& layout = gLogLayout;
   constexpr int kTighterThanRows = 3;
-  const int bottom = ByOrientation(gScreenMetrics.buttonTop, layout.lineRowTop);
+  const int bottom = ByOrientation(gScreenMetrics.buttonTop, layout.lineRowTop - ScaleY(2));
   const int room = std::min(bottom - layout.valueRow1Top, sensors * (layout.rowHeight - kTighterThanRows));
-  platform::Font font = gDrawingKit.fontSmall;
-  while (font.height > 1 && platform::CapHeight(font) >= room / sensors) --font.height;
-  return {layout.valueRow1Top, room, font};
+  return {layout.valueRow1Top, room, gDrawingKit.fontSmall};
 }
 
 }  // namespace
@@ -164,11 +163,12 @@ void LayoutSensorRows() {
   gStatusPanel.sensorFont = rows.font;
   const int countWidth = Widest({"9999"}, rows.font) + 1;
   const int valueWidth = Widest({"999999.999"}, rows.font);
-  const int countLeft = ByOrientation(gLogLayout.panelLeft + valueWidth, gScreenMetrics.clientWidth - countWidth);
+  const int left = gLogLayout.panelLeft;
+  const int countLeft = ByOrientation(left + valueWidth + Gap(), gScreenMetrics.clientWidth - countWidth);
   for (int row = 0; row < count; ++row) {
     const int top = rows.top + row * rows.room / count;
     const int bottom = rows.top + (row + 1) * rows.room / count;
-    gStatusPanel.Value(row) = {gLogLayout.panelLeft - 4, top, gLogLayout.panelLeft - 4 + valueWidth, bottom};
+    gStatusPanel.Value(row) = {left, top, left + valueWidth, bottom};
     gStatusPanel.sensorCount[row] = {countLeft, top, countLeft + countWidth, bottom};
   }
 }

@@ -25,18 +25,31 @@ class PanelLayout : public ScreenTest {
     for (const bench::Program& program : bench::Programs()) {
       for (const char* screen : kScreenSizes) {
         SCOPED_TRACE(std::string(program.name) + " " + screen);
-        LayOut(program, SizeOf(screen));
+        LayOut(program, SizeOf(screen), [](Settings&) {});
         check();
+      }
+    }
+  }
+
+  template <typename Check>
+  void ForEveryMagnetometerLayout(const Check& check) {
+    for (int sensors = 1; sensors <= kMostJwxSensors; ++sensors) {
+      for (const char* screen : kScreenSizes) {
+        SCOPED_TRACE(std::to_string(sensors) + " sensors on " + screen);
+        LayOut(bench::ProgramNamed("kuv-jwx"), SizeOf(screen), [=](Settings& s) { s.jwxSensorCount = sensors; });
+        check(sensors);
       }
     }
   }
 
  private:
   // The main window's client area leaves out the task bar on all but the small screens.
-  static void LayOut(const bench::Program& program, Size screen) {
+  template <typename Change>
+  static void LayOut(const bench::Program& program, Size screen, const Change& change) {
     constexpr int kTaskBar = 36;
     BecomeModel(program.build);
     if (program.firstStart != nullptr) program.firstStart(gSettings);
+    change(gSettings);
     const bool small = std::max(screen.width, screen.height) < 400;
     gScreenMetrics = ComputeScreenMetrics({screen.width, screen.height - (small ? 0 : kTaskBar)},
                                           platform::DefaultFont(screen).height);
@@ -81,6 +94,35 @@ TEST_F(PanelLayout, TheFileNameAndTheMapScaleAreReadWholeAndApartFromTheNextFiel
                                         {panel.mapScale, ByOrientation<std::string>("S:99999ft", "Sc:99999 ft")}}) {
       EXPECT_GE(field.Width(), TextWidth(widest, gDrawingKit.fontNormal)) << widest;
       EXPECT_GE(RoomBehind(field), space) << widest << " runs into the next field";
+    }
+  });
+}
+
+// The small font is the least that the magnetometer's digits are drawn in, whatever the number of sensors.
+TEST_F(PanelLayout, EachMagnetometerSensorIsShownWholeInItsOwnRowAndColumnOnEveryScreen) {
+  ForEveryMagnetometerLayout([](int sensors) {
+    const StatusPanel& panel = gStatusPanel;
+    const platform::Font& font = panel.sensorFont;
+    EXPECT_GE(font.height, gDrawingKit.fontSmall.height);
+    EXPECT_GE(font.bold, gDrawingKit.fontSmall.bold);
+    const int screenBottom = ByOrientation(gScreenMetrics.buttonTop, gScreenMetrics.clientHeight);
+    for (int row = 0; row < sensors; ++row) {
+      const Rect& value = gStatusPanel.Value(row);
+      const Rect& count = panel.sensorCount[row];
+      EXPECT_GE(value.left, gLogLayout.panelLeft) << "the value column begins where the panel does";
+      for (const char* widest : {"999999.999", "-99999.992"}) EXPECT_GE(value.Width(), TextWidth(widest, font));
+      EXPECT_GE(count.left, value.right) << "the count stands beside its value";
+      EXPECT_GE(count.Width(), TextWidth("9999", font));
+      EXPECT_LE(count.right, gScreenMetrics.clientWidth);
+      EXPECT_GE(value.Height(), platform::CapHeight(font)) << "digits of row " << row + 1 << " are cut";
+      EXPECT_EQ(count.top, value.top);
+      if (row > 0) {
+        EXPECT_GE(value.top, gStatusPanel.Value(row - 1).bottom) << "rows overlap";
+      }
+      EXPECT_LE(value.bottom, screenBottom);
+    }
+    if (!gScreenMetrics.portrait) {
+      EXPECT_LE(gStatusPanel.Value(sensors - 1).bottom, gLogLayout.lineRowTop) << "the sensors stay above the line";
     }
   });
 }
