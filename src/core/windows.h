@@ -65,7 +65,7 @@ enum : platform::MessageId {
   UM_DOVEL_READING,
   UM_Q5_READING,
   UM_DATA_FILE_ERROR,
-  UM_RTS_BLOCK,  // a total station's finished block, as a GpsLine
+  UM_RTS_BLOCK,  // a total station's block, whole or as far as it has come
 };
 
 }  // namespace kuv

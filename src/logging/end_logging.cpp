@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "plots/plot_windows.h"
 #include "positioning/positioning.h"
+#include "positioning/total_station.h"
 #include "positioning/track_store.h"
 
 namespace kuv {
@@ -52,6 +53,7 @@ bool EndLogging(Ending ending) {
   const bool monitoring = gLogging.state == LOG_MONITOR;
   if (ending == Ending::ASKED && !monitoring && OperatorStays()) return !gLogging.loggingActive;
 
+  RecordRtsBlockUnderWay();
   WriteClosingRecords(gTrackStore.positionCount);
   ReleaseRun();
   CloseWindowsOfRun();

@@ -57,6 +57,13 @@ void WithRtsPosition(const Message& message) {
   LoggingOnRtsPosition();
 }
 
+// And for its blocks.
+void WithRtsBlock(const Message& message) {
+  if (!gLogging.loggingActive) return;
+  gRtsBlock = std::any_cast<const RtsBlock&>(message.payload);
+  LoggingOnRtsBlock();
+}
+
 constexpr platform::Route kMessages[] = {
     {platform::kCreate, LoggingOnCreate},
     {platform::kPaint, LoggingOnPaint},
@@ -76,7 +83,7 @@ constexpr platform::Route kMessages[] = {
     {UM_GPS_DOP, LoggingOnGpsDop},
     {UM_GPS_SENTENCE, WithGpsLine<LoggingOnGpsSentence>},
     {UM_RTS_POSITION, WithRtsPosition},
-    {UM_RTS_BLOCK, WithGpsLine<LoggingOnRtsBlock>},
+    {UM_RTS_BLOCK, WithRtsBlock},
     {UM_Q5_READING, WithFrame<LoggingOnQ5Reading>},
 };
 

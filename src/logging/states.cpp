@@ -14,6 +14,7 @@
 #include "logging/panel_paint.h"
 #include "plots/profile.h"
 #include "positioning/sensor_offset.h"
+#include "positioning/total_station.h"
 
 namespace kuv {
 namespace {
@@ -62,6 +63,7 @@ void GoCommand() {
 }
 
 void PauseCommand() {
+  RecordRtsBlockUnderWay();
   WriteTextRecord("$PAUSED", REC_EVENT);
   ReopenDataFile();
   StopRecording();

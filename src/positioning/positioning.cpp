@@ -78,6 +78,7 @@ void StopGpsReader() {
 void StopPositioning() {
   StopGpsReader();
   gGpsSentence.recordedCount = 0;
+  ForgetRtsBlocks();
   gGpsFix = {};
   gTrackStore = {};
   gExternalPositions = {};

@@ -1,7 +1,5 @@
 #include "positioning/rts_block.h"
 
-#include <utility>
-
 #include "positioning/sentence.h"
 
 namespace kuv {
@@ -16,10 +14,8 @@ std::optional<RtsBlockEvent> RtsBlockFramer::Push(std::uint8_t byte) {
   const char character = static_cast<char>(byte);
   if (character == kBlockStart) {
     RtsBlockBegins begins;
-    if (open_) {
-      if (endsInLineFeed_) text_.pop_back();
-      begins.previous = std::exchange(text_, {});
-    }
+    if (open_) begins.previous = Kept();
+    text_.clear();
     open_ = true;
     posted_ = false;
     endsInLineFeed_ = false;
@@ -33,11 +29,14 @@ std::optional<RtsBlockEvent> RtsBlockFramer::Push(std::uint8_t byte) {
     return std::nullopt;
   }
   endsInLineFeed_ = Store(kLineEnd);
-  if (posted_) return std::nullopt;
+  if (posted_) return RtsBlockLine{std::nullopt, Kept()};
   const std::optional<GroundPoint> position = GridPointOfBlock(text_);
-  posted_ = position.has_value();
-  return position;
+  if (!position) return std::nullopt;
+  posted_ = true;
+  return RtsBlockLine{position, Kept()};
 }
+
+std::string RtsBlockFramer::Kept() const { return endsInLineFeed_ ? text_.substr(0, text_.size() - 1) : text_; }
 
 bool RtsBlockFramer::Store(char character) {
   if (text_.size() == kLongestBlock) return false;

@@ -4,7 +4,9 @@
 //   >5=1041\r\n37=5432109.870\r\n38=412345.670\r\n39=101.250\r\n      or      >37=5432109.87,38=412345.67\r\n
 //
 // Only the next '>' tells that a block is over, so its text comes out then; its position comes out at the end of
-// the line that completes it, at most once. What comes before the first '>' belongs to no block and is dropped.
+// the line that completes it, at most once. From that line on, each line end also gives the block as far as it
+// has come, which is all there is of it when the station falls silent or the run stops before the next '>'.
+// What comes before the first '>' belongs to no block and is dropped.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +25,14 @@ struct RtsBlockBegins {
   friend bool operator==(const RtsBlockBegins&, const RtsBlockBegins&) = default;
 };
 
-// In the station's unit.
-using RtsBlockEvent = std::variant<RtsBlockBegins, GroundPoint>;
+// A line of a block that holds both values has ended.
+struct RtsBlockLine {
+  std::optional<GroundPoint> position;  // in the station's unit; only at the line that completes it
+  std::string soFar;                    // the block as `previous` would give it if it ended here
+  friend bool operator==(const RtsBlockLine&, const RtsBlockLine&) = default;
+};
+
+using RtsBlockEvent = std::variant<RtsBlockBegins, RtsBlockLine>;
 
 class RtsBlockFramer {
  public:
@@ -36,6 +44,8 @@ class RtsBlockFramer {
  private:
   // False when the block is full.
   bool Store(char character);
+
+  std::string Kept() const;
 
   bool open_ = false;
   bool posted_ = false;

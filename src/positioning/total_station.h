@@ -5,6 +5,9 @@
 // next one begins, and goes on at once. So both travel with their messages, and are converted only here.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/clock.h"
 #include "platform/serial_port.h"
 #include "positioning/ground.h"
@@ -19,14 +22,32 @@ struct RtsPosition {
 
 inline RtsPosition gRtsPosition;
 
+// Travels with UM_RTS_BLOCK, and is put here just before its handler runs. A block that holds a position comes
+// once at each of its line ends from that position on, as far as it has come, and once more whole when the next
+// block begins.
+struct RtsBlock {
+  std::string text;          // as the data file keeps it
+  platform::Tick tick = 0;   // of its '>'
+  std::uint64_t number = 0;  // among the blocks that the station began since the program started
+  bool whole = false;
+};
+
+inline RtsBlock gRtsBlock;
+
 void RtsReaderThread(const platform::SerialPort& port);
 
 // The speed is that between the '>' of two blocks. The first position of a run gives the map its origin.
 void LoggingOnRtsPosition();
 
-// Records the block in gGpsSentence, which came as a GpsLine with UM_RTS_BLOCK, with the tick of its '>'.
-// While logging only. A block's record holds the count of the run's blocks, itself included; one that was not written
-// is not counted.
+// Records a whole block while logging, with the tick of its '>', and keeps the block under way. A block's record
+// holds the count of the run's blocks, itself included; one that was not written is not counted.
 void LoggingOnRtsBlock();
+
+// When logging stops, the block under way was shown as the station's position, and no '>' may come to tell that
+// it is whole: it is recorded as far as it has come, if it holds a position, and only once.
+void RecordRtsBlockUnderWay();
+
+// At the end of a run: the next run's blocks are its own.
+void ForgetRtsBlocks();
 
 }  // namespace kuv

@@ -50,7 +50,10 @@ void FuzzOne(Input& input) {
     const auto byte = static_cast<std::uint8_t>(character);
     if (const auto line = lines.Push(byte)) Decode(line->text, decoding);
     const std::optional<RtsBlockEvent> event = blocks.Push(byte);
-    if (const auto* position = event ? std::get_if<GroundPoint>(&*event) : nullptr) Expect(IsFinite(*position));
+    if (const auto* line = event ? std::get_if<RtsBlockLine>(&*event) : nullptr) {
+      Expect(!line->position || IsFinite(*line->position));
+      Expect(line->soFar.size() <= RtsBlockFramer::kLongestBlock);
+    }
     if (const auto* begins = event ? std::get_if<RtsBlockBegins>(&*event) : nullptr; begins && begins->previous)
       Expect(begins->previous->size() <= RtsBlockFramer::kLongestBlock);
   }

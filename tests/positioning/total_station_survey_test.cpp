@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "bench/receivers/total_station.h"
 #include "support/rig.h"
 
@@ -22,7 +24,7 @@ RigOptions Landscape(const std::function<void(Settings&)>& more = [](Settings&) 
           }};
 }
 
-TEST(TotalStationSurvey, RecordsEachFinishedBlockByteForByteWithItsCountAndTick) {
+TEST(TotalStationSurvey, RecordsEachBlockByteForByteWithItsCountAndTick) {
   Rig rig(Landscape());
   rig.OpenFile();
   const platform::Tick opened = rig.Now();
@@ -37,7 +39,7 @@ TEST(TotalStationSurvey, RecordsEachFinishedBlockByteForByteWithItsCountAndTick)
   rig.Advance(500);
   rig.FromGps(">37=5432111.870,\r\n38=412345.670,\r\n>");
   rig.Advance(500);
-  rig.FromGps("37=5432112.870,38=412345.670\r\n");  // the run ends before the next block tells that this one is whole
+  rig.FromGps("37=5432112.870,38=412345.670\r\n");  // under way when the run pauses, and shown
   rig.Keys("Return");
   rig.EndRun();
 
@@ -46,8 +48,29 @@ TEST(TotalStationSurvey, RecordsEachFinishedBlockByteForByteWithItsCountAndTick)
       ElementsAre("@>5=1001,37=5432109.870,38", "#=412345.670,39=101.250   ", Stamped("!000001p", opened + 500),
                   "@>37=5432110.870,38=412345", "#.670                     ", Stamped("!000002p", opened + 1000),
                   "@>5=1003 no position      ", Stamped("!000003p", opened + 1500), "@>37=5432111.870,,38=41234",
-                  "#5.670,                   ", Stamped("!000004p", opened + 2000)));
-  EXPECT_THAT(rig.Events(), ElementsAre("$STARTED1", "$PAUSED", "$F      4", "$P      0"));
+                  "#5.670,                   ", Stamped("!000004p", opened + 2000), "@>37=5432112.870,38=412345",
+                  "#.670                     ", Stamped("!000005p", opened + 2000)));
+  EXPECT_THAT(rig.Events(), ElementsAre("$STARTED1", "$PAUSED", "$F      5", "$P      0"));
+}
+
+// Pause, Go and the end of the block come at one tick, so only the block itself can tell that it is in the file.
+TEST(TotalStationSurvey, TheBlockUnderWayWhenLoggingStopsIsRecordedThenOnceIfItHoldsAPosition) {
+  Rig rig(Landscape());
+  rig.StartLogging();
+  const platform::Tick now = rig.Now();
+  rig.FromGps(">37=1,\r\n");
+  rig.Keys("Return G");
+  rig.FromGps("38=2\r\n39=3\r\n");
+  rig.Keys("Return G");
+  rig.FromGps(">37=4,38=5\r\n");
+  rig.Logger().Signal(SIGTERM);
+  EXPECT_EQ(rig.WaitForExit(), 0);
+
+  const auto event = [now](std::string_view text) { return Stamped("X" + std::string(text), now); };
+  EXPECT_THAT(rig.RecordsOf("@#!X"),
+              ElementsAre(event("$STARTED1"), event("$PAUSED"), event("$STARTED1"), "@>37=1,,38=2,39=3         ",
+                          Stamped("!000001p", now), event("$PAUSED"), event("$STARTED1"), "@>37=4,38=5               ",
+                          Stamped("!000002p", now), event("$F      2"), event("$P      0")));
 }
 
 TEST(TotalStationSurvey, ShowsEachPositionOnceWithFullPrecisionAndTheSpeedBetweenBlocks) {
