@@ -48,7 +48,7 @@ void TakeDopLine(const std::string& line) {
 
 LineVerdict CheckGpsLine(std::string_view line, GpsInputType type, std::string_view sentenceId) {
   constexpr std::string_view kDopSentence = "GSA";
-  if (line.size() > kLongestGpsLine || !line.starts_with('$') || !Contains(line, "*")) return LineVerdict::REJECTED;
+  if (line.size() > kLongestGpsLine || !line.starts_with('$')) return LineVerdict::REJECTED;
   if (type == GpsInputType::RTS_PGGA) return Contains(line, sentenceId) ? LineVerdict::POSITION : LineVerdict::OTHER;
   if (!HasGoodChecksum(line)) return LineVerdict::REJECTED;
   if (Contains(line, sentenceId)) return LineVerdict::POSITION;

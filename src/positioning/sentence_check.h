@@ -3,8 +3,10 @@
 //   bad ('$' missing, no '*', wrong checksum, too long)     recorded as rejected, and nothing else
 //   the position sentence                                    decoded at most once per display interval, recorded
 //   GSA, for GGA/GSA: the first after a decoded position    its DOP is shown, and it is recorded
-//   any other line of an RTS pGGA receiver                   recorded; it has no checksum to fail
+//   any other line of an RTS pGGA receiver                   recorded
 //   any other good line                                      dropped
+//
+// An RTS pGGA receiver's lines have no checksum to fail, and many stations send none: they need no '*'.
 //
 // Lines are recorded only while logging, from the check's own copy: the decoder may rewrite the one it is given.
 #pragma once

@@ -128,12 +128,10 @@ class ItemAssembler {
   std::string text_;
 };
 
-// A total station's block has no checksum, and a grid GGA is taken without testing it, as it is live.
+// A total station's block has no checksum, and a grid GGA needs none, as it is live.
 bool IsPositionSentence(std::string_view sentence, const SurveyReading& reading) {
   if (!Contains(sentence, reading.identifier)) return false;
-  if (reading.typeDigit == kTotalStationDigit) return true;
-  if (!Contains(sentence, "*")) return false;
-  return reading.typeDigit == kGridGgaDigit || HasGoodChecksum(sentence);
+  return reading.typeDigit == kTotalStationDigit || reading.typeDigit == kGridGgaDigit || HasGoodChecksum(sentence);
 }
 
 // As the live position handlers convert them.

@@ -68,8 +68,11 @@ TEST(SentenceCheck, TakesTheSentencesOfTheInputType) {
   EXPECT_EQ(CheckGpsLine(kGga, GpsInputType::POS, "POS"), DROPPED);
   EXPECT_EQ(CheckGpsLine("$GPGGA,123519,5432109.87,,412345.67,*00", GpsInputType::RTS_PGGA, "GGA"), POSITION)
       << "a total station's sentence has no checksum to fail";
-  EXPECT_EQ(CheckGpsLine("$GPGGA,123519,5432109.87,,412345.67", GpsInputType::RTS_PGGA, "GGA"), REJECTED);
+  EXPECT_EQ(CheckGpsLine("$GPGGA,123519,5432109.87,,412345.67", GpsInputType::RTS_PGGA, "GGA"), POSITION)
+      << "nor does it need one";
   EXPECT_EQ(CheckGpsLine("$PTNL,PJK*00", GpsInputType::RTS_PGGA, "GGA"), OTHER);
+  EXPECT_EQ(CheckGpsLine("$PTNL,PJK", GpsInputType::RTS_PGGA, "GGA"), OTHER);
+  EXPECT_EQ(CheckGpsLine("GPGGA,123519,5432109.87,,412345.67", GpsInputType::RTS_PGGA, "GGA"), REJECTED);
 }
 
 }  // namespace

@@ -94,6 +94,21 @@ TEST(GpsSurvey, RecordsABadLineAsRejectedAndOneThatIsTooLongCutToItsLongestLengt
   EXPECT_EQ(rig.RecordsOf("@#!?\""), expected);
 }
 
+TEST(GpsSurvey, AnRtsPggaStationThatSendsNoChecksumGivesPositions) {
+  Rig rig({.screen = "640x480", .settings = GpsOnlyOf(RTS_PGGA)});
+  rig.StartLogging();
+  Records expected;
+  for (int second = 1; second <= 3; ++second) {
+    rig.Advance(1000);
+    const double northing = 5432100 + second;
+    const std::string line = Format("$GPGGA,1235%02d,%.2f,N,412345.67,E,1,08,0.9,545.4,M,,,", second, northing);
+    rig.FromGps(line + "\r\n");
+    EXPECT_TRUE(rig.Sees(Format("%.2f   m", northing))) << line;
+    Append(expected, GpsRecords(line, second, 'p', kStart + 1000 * second));
+  }
+  EXPECT_EQ(rig.RecordsOf("@#!?\""), expected);
+}
+
 TEST(GpsSurvey, ALineThatBeganBeforeGoIsNeitherRecordedNorCounted) {
   Rig rig({.settings = GpsOnlyOf(GGA)});
   rig.OpenFile();

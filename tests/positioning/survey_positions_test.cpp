@@ -196,7 +196,7 @@ TEST(SurveyPositions, KeepsTheFirstAndEveryNthPositionSentenceSkippingThoseWithA
   EXPECT_THAT(Northings(kept), NorthingsOf({4, 7}));
 }
 
-TEST(SurveyPositions, GridPositionsAreConvertedFromTheirUnitAndTotalStationBlocksNeedNoChecksum) {
+TEST(SurveyPositions, GridPositionsAreConvertedFromTheirUnitAndNeedNoChecksum) {
   struct Case {
     char type;
     char unit;
@@ -219,6 +219,7 @@ TEST(SurveyPositions, GridPositionsAreConvertedFromTheirUnitAndTotalStationBlock
        LengthUnit::METERS,
        {2000 * 0.304800609601219, 1000 * 0.304800609601219}},
       {'7', ' ', "$GPGGA,123519,1000.0,,2000.0,,1,00,0.0,5.3,F,,,,*00", LengthUnit::METERS, {609.6, 304.8}},
+      {'7', '0', "$GPGGA,123519,1000.0,,2000.0,,1,00,0.0,5.3,M,,,,", LengthUnit::METERS, {2000, 1000}},
       {'7',
        '1',
        "$GPGGA,123519,1000.0,,2000.0,,1,00,0.0,5.3,M,,,,*00",
