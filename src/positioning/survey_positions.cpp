@@ -80,10 +80,13 @@ int DigitAt(std::string_view record, std::size_t at, ExternalFileKind kind) {
   return digit - '0';
 }
 
+// A grid GGA's feet are US survey feet for 1, international ones for 0 or a blank.
+bool NamesFeet(int unitDigit) { return unitDigit >= kBlank && unitDigit <= 1; }
+
+// A total station's values are in the unit that its digit names. A grid GGA's feet of another digit are taken
+// as they stand.
 bool IsListedUnit(int typeDigit, int unitDigit) {
-  if (typeDigit == kGridGgaDigit) return unitDigit >= kBlank && unitDigit <= 1;
-  if (typeDigit == kTotalStationDigit) return unitDigit >= 0 && unitDigit <= 2;
-  return true;
+  return typeDigit != kTotalStationDigit || (unitDigit >= 0 && unitDigit <= 2);
 }
 
 std::optional<SurveyReading> ReadingOf(const SurveyFileHead& head, int typeDigit, int unitDigit) {
@@ -141,6 +144,8 @@ std::optional<GroundPoint> AntennaOf(std::string_view sentence, const SurveyRead
     if (!block) return std::nullopt;
     return FromMeters(ToMeters(*block, LengthUnit{reading.unitDigit}), working);
   }
+  if (reading.typeDigit == kGridGgaDigit && !NamesFeet(reading.unitDigit) && GridUnitLetterOf(sentence) == 'F')
+    return GridPointOf(sentence, *SentenceTableOf(reading.type));
   const GpsDecoding decoding = {.type = reading.type, .rtsPggaUnits = reading.unitDigit == 1 ? 1 : 0};
   const std::optional<UtmPosition> position = DecodeGpsPosition(sentence, decoding).position;
   if (!position) return std::nullopt;

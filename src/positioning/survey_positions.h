@@ -8,10 +8,10 @@
 //   @$GNGGA,130431.00,4806.00  #0000,N,00900.0000000,E,4,12  ...  !000001p ...
 //
 // A GPS line or a total station's block is rebuilt from its '@' and '#' records and judged at its '!'. The 'G'
-// record says which sentence holds the position and in which unit; a file without one, or with a type or unit
-// that its kind does not have, gives no position at all. Whatever else is damaged costs only the sentence that
-// it is in: a rejected or cut-off line, a sentence too long for any receiver, a wrong checksum, an empty or
-// impossible coordinate. A record cut short at the end of the file is left out.
+// record says which sentence holds the position and in which unit; a file without one, with a type that its kind
+// does not have, or with a total station's unit that it does not know, gives no position at all. Whatever else is
+// damaged costs only the sentence that it is in: a rejected or cut-off line, a sentence too long for any receiver, a
+// wrong checksum, an empty or impossible coordinate. A record cut short at the end of the file is left out.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +54,7 @@ NextRecord RecordsIn(std::string_view bytes, int recordLength);
 // How the positions of one file are read.
 struct SurveyReading {
   int typeDigit = 0;  // as the 'G' record gives it: 0 to 9
-  int unitDigit = 0;  // of the grid types 7 and 9; -1 where the file leaves it blank
+  int unitDigit = 0;  // of the grid types 7 and 9; -1 where the file leaves it blank, any value for type 7
   GpsInputType type = GpsInputType::GGA;
   std::string_view identifier;  // which a position's sentence contains
   std::optional<SensorOffsets> offsets;
