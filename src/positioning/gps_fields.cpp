@@ -54,7 +54,7 @@ bool StatusIsGood() {
   const GpsFix& fix = gGpsFix;
   const int quality = s.gpsMinQuality + 1;
   const bool goodQuality = s.gpsQualityMatch == 0 ? fix.quality >= quality : fix.quality == quality;
-  return fix.satellites >= s.gpsMinSatellites && fix.dop <= s.gpsMaxDop && goodQuality;
+  return fix.satellites >= s.gpsMinSatellites && (!fix.dop || *fix.dop <= s.gpsMaxDop) && goodQuality;
 }
 
 void DrawLight(const Rect& light, const platform::Pen& pen, const platform::Brush& brush) {

@@ -1,15 +1,18 @@
 // What is known of the antenna, or of the total station's prism, from one position to the next.
 #pragma once
 
+#include <optional>
+
 #include "positioning/ground.h"
 
 namespace kuv {
 
 struct GpsFix {
-  // As last reported. Until then they give no cause for a red light.
+  // As last reported. Until then they give no cause for a red light, and nor does a DOP that the last sentence
+  // left empty: an older one would judge the fix by what it no longer is.
   int satellites = 20;
   int quality = 10;
-  float dop = -2;
+  std::optional<float> dop;
 
   bool firstFixSeen = false;  // of this run; it has given the map its origin
   GroundPoint position;       // the last that was accepted

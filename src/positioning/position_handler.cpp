@@ -20,7 +20,7 @@ void NoteFix(const GpsReport& report) {
   GpsFix& fix = gGpsFix;
   fix.satellites = report.satellites.value_or(fix.satellites);
   fix.quality = report.quality.value_or(fix.quality);
-  fix.dop = report.dop.value_or(fix.dop);
+  if (report.hasDop) fix.dop = report.dop;
 }
 
 void ShowReport(std::string_view sentence, const GpsReport& report) {
@@ -70,7 +70,7 @@ void LoggingOnGpsPosition() {
 
 void LoggingOnGpsDop() {
   const std::optional<float> dop = DopOfGsa(gGpsSentence.text);
-  gGpsFix.dop = dop.value_or(gGpsFix.dop);
+  gGpsFix.dop = dop;
   ShowDop(dop, false);
 }
 

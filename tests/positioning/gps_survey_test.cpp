@@ -162,6 +162,49 @@ TEST(GpsSurvey, ShowsAPositionSentencesDopWithoutItsDecimalFromTen) {
   EXPECT_TRUE(rig.Sees("P: 12"));
 }
 
+bool IsRedAnywhere(const Picture& picture) {
+  return std::ranges::find(picture.pixels, platform::Rgb(255, 0, 0)) != picture.pixels.end();
+}
+
+// For GGA/GSA the DOP comes after the position, and the light that a position lights judges the DOP before it.
+TEST(GpsSurvey, AnEmptyDopShowsAsMissingAndLeavesTheLightToTheRestOfTheFix) {
+  struct Step {
+    std::string lines;
+    bool red;
+    bool dopShown;
+  };
+  const auto gga = [](int second, const char* hdop) {
+    return Nmea(Format("GPGGA,12351%d,4807.038,N,01131.000,E,1,08,%s,545.4,M,46.9,M,,", second, hdop));
+  };
+  const auto gsa = [](const char* pdop) { return Nmea(Format("GPGSA,A,3,04,05,,09,12,,,24,,,,,%s,1.3,2.1", pdop)); };
+  const std::pair<GpsInputType, std::vector<Step>> cases[] = {
+      {GGA, {{gga(1, "5.0"), true, true}, {gga(2, ""), false, false}}},
+      {GGA_GSA,
+       {{gga(1, "0.9") + gsa("5.0"), false, true},
+        {gga(2, "0.9") + gsa(""), true, false},
+        {gga(3, "0.9"), false, false}}},
+  };
+  for (const auto& [type, steps] : cases) {
+    SCOPED_TRACE(InputTypeName(type));
+    Rig rig({.settings = [type](Settings& s) {
+      GpsOnlyOf(type)(s);
+      s.gpsWarning = true;
+      s.gpsMinSatellites = 3;
+      s.gpsMinQuality = 0;
+      s.gpsMaxDop = 4;
+    }});
+    rig.Keys("L");
+    for (const auto& [lines, red, dopShown] : steps) {
+      SCOPED_TRACE(lines);
+      rig.FromGps(lines);
+      EXPECT_EQ(IsRedAnywhere(rig.Look("LoggingWnd")), red);
+      EXPECT_EQ(rig.Sees("P:5.0"), dopShown);
+      EXPECT_THAT(rig.Texts(), testing::Not(testing::Contains(testing::AnyOf("P:0.0", "P:"))));
+      rig.Advance(1000);
+    }
+  }
+}
+
 struct Shown {
   GpsInputType type;
   std::string sentence;
