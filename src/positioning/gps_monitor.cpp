@@ -145,8 +145,11 @@ void MonitorGpsOnCommand(Window window, const Message& message) {
   window.TakeFocus();
 }
 
-void MonitorGpsOnLine(const Message& message) {
-  if (gGpsMonitor.feeding) gGpsMonitor.listBox.AddLine(std::any_cast<const std::string&>(message.payload));
+// Each line takes the keys back from the command field, once the operator has tapped it, for the monitor's letters.
+void MonitorGpsOnLine(Window window, const Message& message) {
+  if (!gGpsMonitor.feeding) return;
+  gGpsMonitor.listBox.AddLine(std::any_cast<const std::string&>(message.payload));
+  window.TakeFocus();
 }
 
 void MonitorGpsOnCreate(Window window) {

@@ -80,6 +80,24 @@ TEST(GpsMonitor, PauseHoldsTheFeedOnceAndExitEndsItEvenWhilePaused) {
   EXPECT_EQ(Highlighted(rig), kPause);
 }
 
+TEST(GpsMonitor, ALineTakesTheKeysBackFromTheTappedCommandField) {
+  Rig rig(WithGps());
+  rig.Keys("N");
+  rig.TapControl(kCommandEdit);
+  rig.Keys("P");
+  const std::string typed = rig.TextOf(kCommandEdit);
+  ASSERT_NE(typed, "$PASHS,NME,POS,A,ON") << "the tapped field has the keys";
+  EXPECT_EQ(Highlighted(rig), kPause);
+
+  rig.FromGps(kGga + "\r\n");
+  rig.Keys("P");
+  EXPECT_EQ(Highlighted(rig), kGo);
+  rig.Keys("X");
+  EXPECT_TRUE(rig.Sees("Survey Setup"));
+  rig.Keys("N");
+  EXPECT_EQ(rig.TextOf(kCommandEdit), typed) << "and they did not go into it";
+}
+
 TEST(GpsMonitor, TabPassesOverTheHiddenButtonAndEnterPressesTheHighlightedOne) {
   Rig rig(WithGps());
   rig.Keys("N");
