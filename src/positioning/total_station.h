@@ -1,8 +1,9 @@
 // A robotic total station on the GPS port, in place of a receiver. It reports grid positions, which are shown
 // and followed on the map as they come, without an offset, a warning mask or a place in the track.
 //
-// The reader hands over what it finds, a position at the end of the line that completes it and a block once the
-// next one begins, and goes on at once. So both travel with their messages, and are converted only here.
+// The reader hands over what it finds, a position at the end of the line that completes it, from there on its block
+// as far as it has come at each line end, and the block whole once the next one begins, and goes on at once. So
+// they travel with their messages, and are converted and recorded only here, on the user-interface thread.
 #pragma once
 
 #include <cstdint>
