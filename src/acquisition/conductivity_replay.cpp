@@ -7,16 +7,14 @@ namespace kuv {
 
 void ReplayConductivityLine(const std::function<ChannelSlots(std::string_view record)>& decode,
                             const std::function<void(std::string_view record)>& onOffsets) {
-  LineReplay::Walk({.drawRun = DrawProfileRun}, [&](std::string_view record, LineReplay& replay) {
+  LineReplay::Walk([&](std::string_view record, LineReplay& replay) {
     const char kind = record.front();
     const bool firstOfStation = kind == REC_READING || kind == REC_READING_OF_T;
     if (kind == REC_OFFSETS && onOffsets) onOffsets(record);
     if (!firstOfStation && (kind < REC_STATION_READING_2 || kind > REC_STATION_READING_6)) return;
 
     const ChannelSlots slots = decode(record);
-    const ChannelRows rows = ScaleConductivityToScreen(slots).profile;
-    for (int slot = 0; slot < kChannels; ++slot)
-      if (IsPlotted(slots, slot)) replay.Add(slot, rows[slot]);
+    replay.Add(ScaleConductivityToScreen(slots).profile, PlottedSlots(slots));
     // Backwards, a station's first reading is its last.
     if (firstOfStation) replay.Step();
   });

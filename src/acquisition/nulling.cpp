@@ -67,7 +67,7 @@ void ReplayNulledLine(std::string_view readingKinds,
                       const std::function<ChannelRows(std::string_view record, const NullOffsets& offsets)>& rowsOf) {
   NullOffsets offsets = gNulling.offsets;
   int offsetRecordsInRow = 0;
-  LineReplay::Walk({}, [&](std::string_view record, LineReplay& replay) {
+  LineReplay::Walk([&](std::string_view record, LineReplay& replay) {
     if (record.front() != REC_OFFSETS) {
       offsetRecordsInRow = 0;
       if (readingKinds.find(record.front()) != std::string_view::npos) replay.AddReading(rowsOf(record, offsets));

@@ -115,7 +115,6 @@ struct ReadingDisplay {
   Tick batteryShownTick = static_cast<Tick>(-190000);
   int powerStatus = 100;  // the handheld's battery, in percent
   bool speedBarShown = true;
-  std::array<bool, kChannels> profileStarted = {};  // the curve has a point to go on from
 };
 
 inline ReadingDisplay gReadingDisplay;

@@ -16,11 +16,14 @@ class RecordReader {
  public:
   enum Direction { FORWARDS, BACKWARDS };
 
-  // The file must outlive the reader.
-  RecordReader(const platform::File& file, int recordLength, Direction direction);
+  // The file must outlive the reader. Forwards, reading begins at the record at `from`.
+  RecordReader(const platform::File& file, int recordLength, Direction direction, std::int64_t from = 0);
 
   // A whole record, valid until the next call. Nothing after the last one, or after an error.
   std::optional<std::string_view> Next();
+
+  // Where in the file the record that Next gave last begins.
+  std::int64_t Offset() const;
 
  private:
   bool ReadBlock();
@@ -30,8 +33,10 @@ class RecordReader {
   const Direction direction_;
   std::int64_t begin_ = 0;  // of the part of the file that no block has held yet
   std::int64_t end_;
+  std::int64_t blockAt_ = 0;
   std::string block_;
   std::string_view unread_;
+  std::string_view given_;
 };
 
 }  // namespace kuv

@@ -1,69 +1,73 @@
 #include "plots/line_replay.h"
 
-#include <algorithm>
-
-#include "core/plot_setup.h"
 #include "core/status_panel.h"
 #include "core/windows.h"
 #include "datafile/data_file.h"
 #include "datafile/record_reader.h"
 #include "datafile/records.h"
-#include "platform/canvas.h"
-#include "plots/profile.h"
 
 namespace kuv {
 
-using platform::Canvas;
-using platform::Point;
-
-void DrawProfileRun(std::span<const Point> run, int channel) {
-  if (run.size() == 1) Canvas(gLogWindows.curve).Line(run.front(), run.front(), gDrawingKit.channelPens[channel]);
-  DrawProfileLines(run, channel);
+bool LineReplay::BreaksCurves(std::string_view record) {
+  return record.starts_with(REC_STATION) || record.starts_with(REC_EVENT);
 }
 
-void DrawProfileLines(std::span<const Point> run, int channel) {
-  // From old to new, as the live curve grew: a line leaves out its last pixel.
-  const std::vector<Point> oldestFirst(run.rbegin(), run.rend());
-  Canvas(gLogWindows.curve).Polyline(oldestFirst, gDrawingKit.channelPens[channel]);
-}
-
-LineReplay::LineReplay(const ReplayStyle& style) : style_(style), x_(gLogLayout.profileWidth) {}
-
-void LineReplay::Walk(const ReplayStyle& style, const Reader& reader) {
-  LineReplay replay(style);
+void LineReplay::Walk(const Reader& reader) {
+  if (!gDataFile.handle.IsOpen()) return;
+  LineReplay replay;
   RecordReader records(gDataFile.handle, gBuildOptions.recordLength, RecordReader::BACKWARDS);
-  while (replay.x_ >= 0) {
+  while (!replay.PassedLeftEdge()) {
     const std::optional<std::string_view> record = records.Next();
     if (!record || record->front() == REC_LINE_DATE) break;
-    // The live curves break at a new station and at every Go or break of the connection, but do not move on.
-    if (record->front() == REC_STATION || record->front() == REC_EVENT) replay.DrawCurves();
+    if (BreaksCurves(*record)) replay.Cut();
     reader(*record, replay);
   }
-  replay.DrawCurves();
+  replay.Draw();
 }
 
-void LineReplay::Add(int channel, int row) { curves_.at(channel).push_back({x_, row}); }
+void LineReplay::WalkForwards(const std::function<void(std::string_view record)>& reader) {
+  if (!gDataFile.handle.IsOpen()) return;
+  std::int64_t lineStart = 0;
+  RecordReader backwards(gDataFile.handle, gBuildOptions.recordLength, RecordReader::BACKWARDS);
+  while (const std::optional<std::string_view> record = backwards.Next()) {
+    if (record->front() != REC_LINE_DATE) continue;
+    lineStart = backwards.Offset() + gBuildOptions.recordLength;
+    break;
+  }
+  RecordReader forwards(gDataFile.handle, gBuildOptions.recordLength, RecordReader::FORWARDS, lineStart);
+  while (const std::optional<std::string_view> record = forwards.Next()) reader(*record);
+}
+
+LineReplay::LineReplay() : x_(gLogLayout.profileWidth) {}
+
+void LineReplay::Add(const ChannelRows& rows, const CurveSet& curves) {
+  newestFirst_.push_back({.column = x_, .rows = rows, .curves = curves});
+}
 
 void LineReplay::Step() { x_ -= kProfileStep; }
 
 void LineReplay::AddReading(const ChannelRows& rows) {
-  for (int channel = 0; channel < gPlotSetup.channelCount; ++channel)
-    if (gSettings.channelShown[channel]) Add(channel, rows[channel]);
+  Add(rows, ShownChannels());
   Step();
 }
 
-void LineReplay::DrawCurves() {
-  const auto isGap = [](Point newer, Point older) { return newer.x - older.x > kProfileStep; };
-  for (int i = 0; i < kChannels; ++i) {
-    const int channel = style_.firstChannelOnTop ? kChannels - 1 - i : i;
-    std::vector<Point>& curve = curves_[channel];
-    for (auto first = curve.begin(); first != curve.end();) {
-      const auto beforeGap = std::adjacent_find(first, curve.end(), isGap);
-      const auto end = beforeGap == curve.end() ? beforeGap : beforeGap + 1;
-      style_.drawRun({first, end}, channel);
-      first = end;
+// Cuts in a row are one cut.
+void LineReplay::Cut() {
+  if (!newestFirst_.empty() && !newestFirst_.back().cut) newestFirst_.push_back({.column = x_, .cut = true});
+}
+
+// The left edge shows a line from the first column beyond it, and the widest pen reaches two pixels further.
+bool LineReplay::PassedLeftEdge() const { return x_ < -(kProfileStep + kWidestPenOverhang); }
+
+void LineReplay::Draw() const {
+  const platform::Canvas canvas(gLogWindows.curve);
+  ProfileCurves curves;
+  for (auto reading = newestFirst_.rbegin(); reading != newestFirst_.rend(); ++reading) {
+    if (reading->cut) {
+      curves.Break();
+    } else {
+      curves.Extend(canvas, reading->column, reading->rows, reading->curves);
     }
-    curve.clear();
   }
 }
 

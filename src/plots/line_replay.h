@@ -1,40 +1,37 @@
 // Drawing the current line's profile again from the open data file.
 //
 // The walk goes backwards from the file's end, and leftwards from the strip's. It stops at the line's header or
-// at the left edge, so its cost does not grow with the file. Each instrument family tells it what records mean.
+// once it has passed the left edge, so its cost does not grow with the file. Each instrument family tells it what
+// records mean. What it collected is then drawn from the oldest reading on, by the rule by which the live strip
+// draws each reading. The live strip's own curves are left as they are.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "plots/scaling.h"
+#include "plots/profile.h"
 
 namespace kuv {
-
-using RunDrawer = void (*)(std::span<const platform::Point> run, int channel);
-
-// A polyline in the channel's pen. A lone point is a dot in the first, and nothing in the second.
-void DrawProfileRun(std::span<const platform::Point> run, int channel);
-void DrawProfileLines(std::span<const platform::Point> run, int channel);
-
-struct ReplayStyle {
-  RunDrawer drawRun = DrawProfileLines;
-  bool firstChannelOnTop = false;
-};
 
 class LineReplay {
  public:
   using Reader = std::function<void(std::string_view record, LineReplay& replay)>;
 
-  // Gives `reader` each record of the line, the newest first. Does nothing without a data file.
-  static void Walk(const ReplayStyle& style, const Reader& reader);
+  // Gives `reader` each record of the line, the newest first, and draws. Does nothing without a data file.
+  static void Walk(const Reader& reader);
 
-  // A point in the current column. A curve breaks where a column has no point of it.
-  void Add(int channel, int row);
+  // Gives `reader` each record of the line, the oldest first. Nothing is drawn.
+  static void WalkForwards(const std::function<void(std::string_view record)>& reader);
+
+  // Whether the live curves broke at this record: at a new station, and at every Go or break of the connection.
+  static bool BreaksCurves(std::string_view record);
+
+  // Begins at the strip's end.
+  LineReplay();
+
+  // The points of a reading in the current column, in the order in which the live step draws them.
+  void Add(const ChannelRows& rows, const CurveSet& curves);
 
   // Moves on to the column of the next older station.
   void Step();
@@ -42,13 +39,25 @@ class LineReplay {
   // A point for every shown channel, and a step.
   void AddReading(const ChannelRows& rows);
 
- private:
-  explicit LineReplay(const ReplayStyle& style);
-  void DrawCurves();
+  // The live curves broke here.
+  void Cut();
 
-  const ReplayStyle style_;
+  // Whether the columns still to come lie too far left to leave a pixel on the strip.
+  bool PassedLeftEdge() const;
+
+  // Draws all that was collected.
+  void Draw() const;
+
+ private:
+  struct Reading {
+    int column = 0;
+    ChannelRows rows = {};
+    CurveSet curves = {};
+    bool cut = false;  // in place of a reading
+  };
+
   int x_;
-  std::array<std::vector<platform::Point>, kChannels> curves_;
+  std::vector<Reading> newestFirst_;
 };
 
 }  // namespace kuv

@@ -12,39 +12,58 @@
 namespace kuv {
 
 using platform::Canvas;
+using platform::Point;
+
+void ProfileCurves::Extend(const Canvas& canvas, int column, const ChannelRows& rows, const CurveSet& curves) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (!curves[channel]) continue;
+    const Point point = {column, rows[channel]};
+    const std::optional<Point> end = std::exchange(ends_[channel], point);
+    const bool joined = end && point.x >= end->x && point.x - end->x <= kProfileStep;
+    canvas.Line(joined ? *end : point, point, gDrawingKit.channelPens[channel]);
+  }
+}
+
+void ProfileCurves::Shift(int pixels) {
+  for (std::optional<Point>& end : ends_)
+    if (end) end->x += pixels;
+}
+
+void ProfileCurves::Break() { ends_ = {}; }
+
+CurveSet ShownChannels() {
+  CurveSet shown = {};
+  for (int channel = 0; channel < gPlotSetup.channelCount; ++channel) shown[channel] = gSettings.channelShown[channel];
+  return shown;
+}
 
 void ScrollProfile() {
-  constexpr int kWidestPenOverhang = 2;
   const Canvas canvas(gLogWindows.curve);
   const int right = gLogLayout.profileWidth + kWidestPenOverhang + 1;
   canvas.Copy({kProfileStep, 0, right, gScreenMetrics.curveHeight}, {0, 0});
   canvas.Fill({right - kProfileStep, 0, right, gScreenMetrics.curveHeight}, gDrawingKit.whiteBrush);
   DrawGrid(canvas, gPlotSetup.profileGridRows, ProfileGridRange(), right - kProfileStep, right);
+  gProfilePlot.curves.Shift(-kProfileStep);
 }
 
-void ExtendCurve(int channel, int& lastRow, int row) {
-  const platform::Point point = {gLogLayout.profileWidth, row};
-  const platform::Point last = {point.x - kProfileStep, std::exchange(lastRow, row)};
-  const bool started = std::exchange(gReadingDisplay.profileStarted[channel], true);
-  Canvas(gLogWindows.curve).Line(started ? last : point, point, gDrawingKit.channelPens[channel]);
+void ExtendCurves(const ChannelRows& rows, const CurveSet& curves) {
+  gProfilePlot.curves.Extend(Canvas(gLogWindows.curve), gLogLayout.profileWidth, rows, curves);
 }
 
 // A strip that was just redrawn ends with the line's newest station, and an empty one looks the same scrolled.
 void DrawConductivityProfileStep(const ChannelSlots& slots, const ChannelRows& rows, bool firstOfStation) {
   if (gLogging.mapShown) return;
   if (firstOfStation) ScrollProfile();
-  for (int slot = 0; slot < kChannels; ++slot)
-    if (IsPlotted(slots, slot)) ExtendCurve(slot, gProfilePlot.conductivityLastRow[slot], rows[slot]);
+  ExtendCurves(rows, PlottedSlots(slots));
 }
 
 void DrawProfileStep(const ChannelRows& rows) {
   if (gLogging.mapShown) return;
   ScrollProfile();
-  for (int channel = 0; channel < gPlotSetup.channelCount; ++channel)
-    if (gSettings.channelShown[channel]) ExtendCurve(channel, gProfilePlot.channelLastRow[channel], rows[channel]);
+  ExtendCurves(rows, ShownChannels());
 }
 
-void BreakCurves() { gReadingDisplay.profileStarted = {}; }
+void BreakCurves() { gProfilePlot.curves.Break(); }
 
 void RestartPlots() {
   gBarGraphs.barsDrawn = false;

@@ -32,6 +32,12 @@ bool IsPlotted(const ChannelSlots& slots, int slot) {
   return slots.present[slot] && gPlotSetup.activeRows[slot] && !ModelIs(InstrumentType::TYPE5);
 }
 
+std::array<bool, kChannels> PlottedSlots(const ChannelSlots& slots) {
+  std::array<bool, kChannels> plotted = {};
+  for (int slot = 0; slot < kChannels; ++slot) plotted[slot] = IsPlotted(slots, slot);
+  return plotted;
+}
+
 void ApplySquareRootScale(std::span<float> values) {
   if (gSettings.profileDisplayMode != PROFILE_COMPRESSED) return;
   for (float& value : values) value = std::copysign(std::sqrt(std::abs(value)), value);

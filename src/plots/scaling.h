@@ -29,6 +29,7 @@ ConductivityRows ScaleConductivityToScreen(const ChannelSlots& slots);
 
 // Whether the profile has a point for this slot of this frame.
 bool IsPlotted(const ChannelSlots& slots, int slot);
+std::array<bool, kChannels> PlottedSlots(const ChannelSlots& slots);
 
 // Takes each value's signed square root when the operator has chosen compressed profiles, and else leaves them.
 void ApplySquareRootScale(std::span<float> values);

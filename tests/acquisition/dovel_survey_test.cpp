@@ -100,13 +100,13 @@ TEST(DovelSurvey, ABreakTurnsOnlyTheChannelsWithASensorRed) {
   EXPECT_EQ(redAfterBreak(Frames({1, 2})), 2 * oneField);
 }
 
-TEST(DovelSurvey, TheRedrawSplitsACurveAtAMissingFrameAndMarksALonePoint) {
+TEST(DovelSurvey, TheRedrawSplitsACurveAtAMissingFrameAndDrawsALonePointAsADot) {
   Rig rig({.program = "kuv-dovel", .settings = [](Settings& s) { s.channelThickness.fill(1); }});
   rig.StartLogging();
   const std::string alone = DovelFrameOf(1, 100);
   rig.FromInstrument(DovelFrameOf(3, 1500) + alone + alone + alone + DovelFrameOf(3, 500) + alone + alone);
   rig.Keys("Return P Return");
-  EXPECT_EQ(std::ranges::count(rig.Look("CurveWnd").pixels, kRed), 2 * 5);
+  EXPECT_EQ(std::ranges::count(rig.Look("CurveWnd").pixels, kRed), 2);
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ TEST(PdtqSentence, NeedsItsTagItsCarriageReturnAndTheLeastLength) {
     EXPECT_EQ(PdtqSentenceIn(line, WjkFrameLength(2)), std::nullopt) << line;
 }
 
-TEST(WjkDecoder, TakesTheNumbersInOrderAndLeavesASensorWithoutOneAlone) {
-  EXPECT_THAT(DecodeWjk("$PDTQ, -17.25,+2000*4F", 2, {7, 8}), ElementsAre(-17.25, 2000));
-  EXPECT_THAT(DecodeWjk("$PDTQ,1700,2000", 1, {7, 8}), ElementsAre(1700, 8));
-  EXPECT_THAT(DecodeWjk("$PDTQ,1234", 2, {7, 8}), ElementsAre(1234, 8));
-  EXPECT_THAT(DecodeWjk("$PDTQ,,", 2, {7, 8}), ElementsAre(7, 8));
+TEST(WjkDecoder, TakesTheNumbersInOrderAndReadsASensorWithoutOneAsZero) {
+  EXPECT_THAT(DecodeWjk("$PDTQ, -17.25,+2000*4F", 2), ElementsAre(-17.25, 2000));
+  EXPECT_THAT(DecodeWjk("$PDTQ,1700,2000", 1), ElementsAre(1700, 0));
+  EXPECT_THAT(DecodeWjk("$PDTQ,1234", 2), ElementsAre(1234, 0));
+  EXPECT_THAT(DecodeWjk("$PDTQ,,", 2), ElementsAre(0, 0));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void Decode(std::string_view line, int jwxSensors, int wjkSensors) {
       for (const float field : recorded->fields) Expect(!std::isnan(field));
   }
   if (const auto sentence = PdtqSentenceIn(line, WjkFrameLength(wjkSensors)))
-    for (const float value : DecodeWjk(*sentence, wjkSensors, {})) Expect(!std::isnan(value));
+    for (const float value : DecodeWjk(*sentence, wjkSensors)) Expect(!std::isnan(value));
 }
 
 }  // namespace

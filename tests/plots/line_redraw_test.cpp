@@ -1,4 +1,6 @@
+#include "bench/instruments/dovel.h"
 #include "bench/instruments/qzvq7.h"
+#include "core/text.h"
 #include "support/rig.h"
 
 namespace kuv {
@@ -76,6 +78,102 @@ TEST(LineRedraw, DrawsAnAveragedReadingAsItWasRecorded) {
   const Picture live = rig.Look("CurveWnd");
   rig.Keys("P Return");
   EXPECT_TRUE(rig.Look("CurveWnd") == live);
+}
+
+// Each walk sends readings `from` up to `to`, while logging. Their curves keep to bands of their own.
+using Walker = void (*)(Rig& rig, int from, int to);
+
+struct Survey {
+  const char* name;
+  const char* program;
+  const char* screen;
+  void (*settings)(Settings&);
+  Walker walk;
+  int readings;
+};
+
+void PrintTo(const Survey& survey, std::ostream* out) { *out << survey.name << " on " << survey.screen; }
+
+// Auto mode takes each frame as it comes, vertical or horizontal, and a curve of one orientation pauses while the
+// other is measured.
+void TurnBetweenOrientations(Rig& rig, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    const bool vertical = i % 10 < 6;
+    const double wander = 4 * (i % 5);
+    rig.FromInstrument(vertical
+                           ? QzVq7FrameOf(kVertical, 440 + wander, 12 + wander / 8, 240 + wander, -11 + wander / 8)
+                           : QzVq7FrameOf(kHorizontal, 360 - wander, 4 - wander / 8, 140 - wander, -19 + wander / 8));
+  }
+}
+
+// Whose first column lies beyond the left edge, and whose curves zigzag, so that the line that enters the strip
+// from there slants.
+void ZigzagFarAlong(Rig& rig, int from, int to) {
+  for (int i = from; i < to; ++i) rig.FromInstrument(QzVq7FrameOf(kVertical, 300 + 140 * (i % 2), -20 + 8 * (i % 3)));
+}
+
+std::string WjkSentence(int i) { return Format("$PDTQ,%d,%d\r\n", 500 + 40 * (i % 5), 1500 - 50 * (i % 3)); }
+
+// Reading 5 has a pause before it and another after it.
+void PauseAroundOneReading(Rig& rig, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    if (i == 5 || i == 6) rig.Keys("Return G");
+    rig.FromInstrument(WjkSentence(i));
+  }
+}
+
+// Reading 7 lacks the second sensor's value.
+void LoseAField(Rig& rig, int from, int to) {
+  for (int i = from; i < to; ++i) rig.FromInstrument(i == 7 ? Format("$PDTQ,%d\r\n", 600) : WjkSentence(i));
+}
+
+// A scan of the four channels at each step, but the fourth frame of step 4 is garbled, so that each scan after it
+// begins with the second channel; the fourth channel skips steps 10 and 12, and is left alone at step 11; and a
+// walk ends in the middle of a scan, which the next one finishes.
+void GarbleAFrame(Rig& rig, int from, int to) {
+  std::string frames;
+  for (int i = from; i < to; ++i) {
+    for (int channel = 1; channel <= 4; ++channel) {
+      if ((channel == 4 && (i == 10 || i == 12)) || (channel > 2 && i == to - 1)) continue;
+      frames += i == 4 && channel == 1 ? std::string("wxyz") : DovelFrameOf(channel, 400 * channel + 40 * (i % 5));
+    }
+  }
+  rig.FromInstrument(frames);
+}
+
+void Defaults(Settings& /*settings*/) {}
+
+void OnePairInWidePens(Settings& settings) {
+  EveryFrame(settings);
+  settings.qzVq7Model = QzVq7Model::ONE_PAIR;
+  settings.channelThickness.fill(5);
+}
+
+class LiveAndRedrawn : public testing::TestWithParam<Survey> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, LiveAndRedrawn,
+    testing::Values(Survey{"an orientation change", "kuv", "480x640", EveryFrame, TurnBetweenOrientations, 24},
+                    Survey{"a line longer than the strip", "kuv", "240x320", OnePairInWidePens, ZigzagFarAlong, 95},
+                    Survey{"a single reading", "kuv-wjk", "480x640", Defaults, PauseAroundOneReading, 12},
+                    Survey{"a sentence without a field", "kuv-wjk", "240x320", Defaults, LoseAField, 12},
+                    Survey{"a garbled frame", "kuv-dovel", "480x640", Defaults, GarbleAFrame, 16}));
+
+// A redraw in stand-by, after some readings, and again after more readings of the same line.
+TEST_P(LiveAndRedrawn, TheRedrawGivesThePixelsOfTheLiveStrip) {
+  const Survey& survey = GetParam();
+  Rig rig({.program = survey.program, .screen = survey.screen, .settings = survey.settings});
+  rig.StartLogging();
+  int walked = 0;
+  for (const int readings : {survey.readings, 7}) {
+    if (walked > 0) rig.Keys("G");
+    survey.walk(rig, walked, walked + readings);
+    walked += readings;
+    rig.Keys("Return");
+    const Picture live = rig.Look("CurveWnd");
+    rig.Keys("P Return");  // the profile scale, as it was
+    EXPECT_TRUE(rig.Look("CurveWnd") == live) << "after " << walked << " readings";
+  }
 }
 
 }  // namespace

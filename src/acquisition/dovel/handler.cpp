@@ -15,17 +15,10 @@ namespace {
 
 bool WriteDovelRecord() { return WriteReadingRecord(DovelRecordFields(gInstrumentFrame.bytes), gInstrumentFrame.tick); }
 
-// A new line or station gets a whole scan, wherever the last one was broken off.
-bool BeginsScan(int channel) {
-  if (!gStation.started) gLogging.dovelScanSeen = {};
-  return AddToScan(gLogging.dovelScanSeen, channel) || !gStation.started;
-}
-
 void DrawDovelProfileStep(const DovelReading& reading, bool newScan) {
   if (gLogging.mapShown) return;
   if (newScan) ScrollProfile();
-  if (gSettings.channelShown[reading.channel])
-    ExtendCurve(reading.channel, gDovelScan.profileLastY[reading.channel], RowOf(reading, gPlotSetup.profileGain));
+  ExtendCurves(ProfileRowsOf(reading), CurvesOf(reading));
 }
 
 // A channel's first bar cleared the window, and with it the bars of the others, which this brings back.
@@ -44,7 +37,7 @@ void LoggingOnDovelReading() {
   if (!reading) return;
   gDovelScan.channelPresent[reading->channel] = true;
   if (recorded) {
-    const bool newScan = BeginsScan(reading->channel);
+    const bool newScan = BeginsScan(gLogging.dovelScanSeen, reading->channel, gStation.started);
     if (newScan) AdvanceStation();
     DrawDovelProfileStep(*reading, newScan);
   }

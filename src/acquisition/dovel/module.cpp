@@ -1,13 +1,12 @@
 #include "acquisition/dovel/module.h"
 
-#include <algorithm>
+#include <deque>
 
 #include "acquisition/dovel/reader.h"
 #include "acquisition/dovel/scan.h"
-#include "core/drawing_kit.h"
-#include "core/windows.h"
+#include "core/status_panel.h"
+#include "datafile/data_file.h"
 #include "datafile/records.h"
-#include "platform/canvas.h"
 #include "plots/line_replay.h"
 
 namespace kuv {
@@ -15,29 +14,46 @@ namespace {
 
 void ForgetChannels() { gDovelScan = {}; }
 
-// A lone point is a small plus.
-void DrawDovelProfileRun(std::span<const platform::Point> run, int channel) {
-  if (run.size() > 1) return DrawProfileLines(run, channel);
-  const platform::Canvas canvas(gLogWindows.curve);
-  const auto [x, y] = run.front();
-  canvas.Line({x, y - 1}, {x, y + 2}, gDrawingKit.channelPens[channel]);
-  canvas.Line({x - 1, y}, {x + 2, y}, gDrawingKit.channelPens[channel]);
+// What a record of the line did to the live strip.
+struct DovelStep {
+  std::optional<DovelReading> reading;  // none for a cut
+  bool newScan = false;
+};
+
+// Enough of the newest steps to fill the strip: a scan has at most one frame of each channel, and a cut stands at
+// most once between two frames.
+std::size_t StepsOnTheStrip() {
+  const int columns = (gLogLayout.profileWidth + kProfileStep + kWidestPenOverhang) / kProfileStep + 1;
+  return 2 * kDovelChannels * (columns + 1);
 }
 
+// The frames are grouped into scans from the line's start on, as the live handler grouped them, and then handed to
+// the replay from the newest on.
 void ReplayDovelLine() {
+  if (!gDataFile.handle.IsOpen()) return;
+  std::deque<DovelStep> newest;
   DovelChannelSet seen = {};
-  const auto readRecord = [&seen](std::string_view record, LineReplay& replay) {
-    // A new station's first frame began a scan of its own.
-    if (record.starts_with(REC_STATION) && std::ranges::find(seen, true) != seen.end()) {
-      seen = {};
-      replay.Step();
+  bool stationStarted = false;
+  LineReplay::WalkForwards([&](std::string_view record) {
+    if (record.starts_with(REC_STATION)) stationStarted = false;
+    if (LineReplay::BreaksCurves(record) && (newest.empty() || newest.back().reading)) newest.push_back({});
+    if (const std::optional<DovelReading> reading = DecodeDovelRecord(record)) {
+      newest.push_back({reading, BeginsScan(seen, reading->channel, stationStarted)});
+      stationStarted = true;
     }
-    const std::optional<DovelReading> reading = DecodeDovelRecord(record);
-    if (!reading) return;
-    if (AddToScan(seen, reading->channel)) replay.Step();
-    if (gSettings.channelShown[reading->channel]) replay.Add(reading->channel, RowOf(*reading, gPlotSetup.profileGain));
-  };
-  LineReplay::Walk({.drawRun = DrawDovelProfileRun}, readRecord);
+    if (newest.size() > StepsOnTheStrip()) newest.pop_front();
+  });
+
+  LineReplay replay;
+  for (auto step = newest.rbegin(); step != newest.rend() && !replay.PassedLeftEdge(); ++step) {
+    if (!step->reading) {
+      replay.Cut();
+      continue;
+    }
+    replay.Add(ProfileRowsOf(*step->reading), CurvesOf(*step->reading));
+    if (step->newScan) replay.Step();
+  }
+  replay.Draw();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "acquisition/dovel/frame.h"
 #include "core/numbers.h"
 #include "core/plot_setup.h"
+#include "plots/profile.h"
 
 namespace kuv {
 
@@ -14,7 +15,6 @@ using DovelChannelSet = std::array<bool, kDovelChannels>;
 
 struct DovelScan {
   DovelChannelSet channelPresent = {};  // it has delivered a value in this run
-  std::array<int, kDovelChannels> profileLastY = {};
   int framesSinceRepaint = 0;
 };
 
@@ -28,6 +28,26 @@ inline bool AddToScan(DovelChannelSet& seen, int channel) {
   return newScan;
 }
 
+// The same, for a recorded frame. A new line or station gets a whole scan, wherever the last one was broken off.
+// A scan grows from its first frame on, so a redraw has to group the frames of a line from its start, as they came.
+inline bool BeginsScan(DovelChannelSet& seen, int channel, bool stationStarted) {
+  if (!stationStarted) seen = {};
+  return AddToScan(seen, channel) || !stationStarted;
+}
+
 inline int RowOf(const DovelReading& reading, float gain) { return FirstRange().RowOf(ToFloat(reading.value), gain); }
+
+// A frame has a point for its own channel's curve only.
+inline ChannelRows ProfileRowsOf(const DovelReading& reading) {
+  ChannelRows rows = {};
+  rows.at(reading.channel) = RowOf(reading, gPlotSetup.profileGain);
+  return rows;
+}
+
+inline CurveSet CurvesOf(const DovelReading& reading) {
+  CurveSet curves = {};
+  curves.at(reading.channel) = gSettings.channelShown.at(reading.channel);
+  return curves;
+}
 
 }  // namespace kuv

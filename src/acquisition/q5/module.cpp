@@ -10,7 +10,7 @@ namespace kuv {
 namespace {
 
 void ReplayQ5Line() {
-  LineReplay::Walk({}, [](std::string_view record, LineReplay& replay) {
+  LineReplay::Walk([](std::string_view record, LineReplay& replay) {
     if (record.front() != REC_READING && record.front() != REC_MARKED_READING) return;
     replay.AddReading(RowsOfQ5(DecodeQ5(record)).profile);
   });

@@ -35,7 +35,7 @@ std::optional<std::string> ItemRebuilder::Push(std::string_view record) {
 
 void ReplaySentences(const std::function<std::optional<ChannelRows>(std::string_view sentence)>& rowsOf) {
   ItemRebuilder items;
-  LineReplay::Walk({.firstChannelOnTop = true}, [&](std::string_view record, LineReplay& replay) {
+  LineReplay::Walk([&](std::string_view record, LineReplay& replay) {
     const std::optional<std::string> sentence = items.Push(record);
     if (const auto rows = sentence ? rowsOf(*sentence) : std::nullopt) replay.AddReading(*rows);
   });

@@ -10,11 +10,9 @@ namespace {
 void SetFrameLength() { gInstrumentLink.frameLength = WjkFrameLength(gSettings.wjkSensorCount); }
 
 void ReplayWjkLine() {
-  WjkValues values = {};
-  ReplaySentences([&values](std::string_view sentence) -> std::optional<ChannelRows> {
+  ReplaySentences([](std::string_view sentence) -> std::optional<ChannelRows> {
     if (!sentence.starts_with(kWjkTag)) return std::nullopt;
-    values = DecodeWjkRecord(sentence, values);
-    return ScaleToScreen(values).profile;
+    return ScaleToScreen(DecodeWjkRecord(sentence)).profile;
   });
 }
 

@@ -14,7 +14,8 @@ std::optional<std::string_view> PdtqSentenceIn(std::string_view line, int frameL
   return line.substr(0, line.size() - kSentenceEnd.size());
 }
 
-WjkValues DecodeWjk(std::string_view sentence, int sensors, WjkValues values) {
+WjkValues DecodeWjk(std::string_view sentence, int sensors) {
+  WjkValues values = {};
   for (int sensor = 0; sensor < sensors; ++sensor)
     if (const auto field = GetNumericField(sentence, sensor + 1, ',')) values.at(sensor) = ParseFloat(*field);
   return values;

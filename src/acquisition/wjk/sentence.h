@@ -19,13 +19,11 @@ std::optional<std::string_view> PdtqSentenceIn(std::string_view line, int frameL
 
 using WjkValues = std::array<float, 2>;
 
-// A sensor that the sentence has no number for keeps what it has in `values`.
-WjkValues DecodeWjk(std::string_view sentence, int sensors, WjkValues values);
+// A sensor that the sentence has no number for reads 0, as it is shown and drawn live, so a redraw draws it there too.
+WjkValues DecodeWjk(std::string_view sentence, int sensors);
 
-inline WjkValues DecodeWjkFrame(std::string_view sentence) { return DecodeWjk(sentence, gSettings.wjkSensorCount, {}); }
+inline WjkValues DecodeWjkFrame(std::string_view sentence) { return DecodeWjk(sentence, gSettings.wjkSensorCount); }
 
-inline WjkValues DecodeWjkRecord(std::string_view sentence, const WjkValues& previous) {
-  return DecodeWjk(sentence, gSettings.wjkSensorCount, previous);
-}
+inline WjkValues DecodeWjkRecord(std::string_view sentence) { return DecodeWjk(sentence, gSettings.wjkSensorCount); }
 
 }  // namespace kuv
