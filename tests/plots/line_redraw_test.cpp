@@ -94,8 +94,8 @@ struct Survey {
 
 void PrintTo(const Survey& survey, std::ostream* out) { *out << survey.name << " on " << survey.screen; }
 
-// Auto mode takes each frame as it comes, vertical or horizontal, and a curve of one orientation pauses while the
-// other is measured.
+// Auto mode takes each frame as it comes, vertical or horizontal, and plots the vertical dipole only, whose curves
+// pause while the horizontal one is measured.
 void TurnBetweenOrientations(Rig& rig, int from, int to) {
   for (int i = from; i < to; ++i) {
     const bool vertical = i % 10 < 6;
@@ -164,6 +164,7 @@ TEST_P(LiveAndRedrawn, TheRedrawGivesThePixelsOfTheLiveStrip) {
   const Survey& survey = GetParam();
   Rig rig({.program = survey.program, .screen = survey.screen, .settings = survey.settings});
   rig.StartLogging();
+  const Picture empty = rig.Look("CurveWnd");
   int walked = 0;
   for (const int readings : {survey.readings, 7}) {
     if (walked > 0) rig.Keys("G");
@@ -171,6 +172,7 @@ TEST_P(LiveAndRedrawn, TheRedrawGivesThePixelsOfTheLiveStrip) {
     walked += readings;
     rig.Keys("Return");
     const Picture live = rig.Look("CurveWnd");
+    ASSERT_FALSE(live == empty);
     rig.Keys("P Return");  // the profile scale, as it was
     EXPECT_TRUE(rig.Look("CurveWnd") == live) << "after " << walked << " readings";
   }
