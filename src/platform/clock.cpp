@@ -5,6 +5,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/before_waiting.h"
+
 namespace kuv::platform {
 namespace {
 
@@ -35,7 +37,7 @@ class HostClock final : public Clock {
             .millisecond = static_cast<int>(now % 1000)};
   }
 
-  void Wait(int duration) override { std::this_thread::sleep_for(milliseconds(duration)); }
+  void Pause(int duration) override { std::this_thread::sleep_for(milliseconds(duration)); }
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -45,6 +47,11 @@ HostClock gHostClock;
 std::atomic<Clock*> gClock = &gHostClock;
 
 }  // namespace
+
+void Clock::Wait(int milliseconds) {
+  BeforeWaiting();
+  Pause(milliseconds);
+}
 
 Clock& CurrentClock() { return *gClock; }
 

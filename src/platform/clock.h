@@ -24,7 +24,12 @@ class Clock {
   virtual ~Clock() = default;
   virtual Tick Ticks() = 0;
   virtual LocalTime Local() = 0;
-  virtual void Wait(int milliseconds) = 0;
+
+  // Holds up the calling thread. On the user-interface thread, the display first gets all that has been drawn.
+  void Wait(int milliseconds);
+
+ protected:
+  virtual void Pause(int milliseconds) = 0;
 };
 
 Clock& CurrentClock();

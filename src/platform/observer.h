@@ -15,6 +15,8 @@ class Observer {
   virtual void OnText(std::string_view /*window*/, const Rect& /*ink*/, std::string_view /*text*/) {}
   virtual void OnFill(std::string_view /*window*/, const Rect& /*area*/, Color /*color*/) {}
   virtual void OnBeep(Sound /*sound*/) {}
+  // The user-interface thread is about to wait, and the display already shows all that it has drawn.
+  virtual void OnWait() {}
 };
 
 Observer& CurrentObserver();

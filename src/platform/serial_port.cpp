@@ -13,6 +13,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "platform/before_waiting.h"
 #include "platform/terminal.h"
 #include "platform/thread.h"
 #include "platform/worker.h"
@@ -129,6 +130,7 @@ class SerialPort::Line {
                                       {worker != nullptr ? worker->stopBell.Get() : -1, POLLIN, 0}}};
     ++sleepers_;
     lock.unlock();
+    if (timeoutMs != 0) BeforeWaiting();
     poll(watched.data(), watched.size(), timeoutMs);
     lock.lock();
     --sleepers_;

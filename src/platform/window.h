@@ -1,6 +1,10 @@
 // Windows: rectangles of the screen that keep their pixels and answer messages.
 //
 // Send and Post may be called from any thread; everything else belongs to the user-interface thread.
+//
+// What is drawn goes to the display when the message loop comes round, at most once per refresh. Whatever the
+// user-interface thread has drawn is on the display before it waits in a call of this layer (the clock's Wait,
+// Sleep, a port's read), so that a notice drawn before a handshake or a delay is seen while it lasts.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,12 @@
 #include <atomic>
 
+#include "bench/pseudo_terminal.h"
 #include "bench/waiting.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/message_queue.h"
+#include "platform/observer.h"
+#include "platform/serial_port.h"
 #include "platform/thread.h"
 #include "support/fixtures.h"
 
@@ -119,6 +122,38 @@ TEST_F(Messages, AKilledTimerDropsItsPendingTick) {
   react = [](const Message& message) { PostQuit(message.code); };
   EXPECT_EQ(RunMessageLoop(), 2);
   window.KillTimer(2);
+}
+
+class WaitCounter final : public Observer {
+ public:
+  void OnWait() override { ++waits; }
+  std::atomic<int> waits = 0;
+};
+
+// The display takes what was drawn when the loop comes round, and a thread that waits does not come round.
+TEST_F(Messages, EveryWaitOfTheUserInterfaceThreadFirstShowsWhatWasDrawnAndAWorkersWaitDoesNot) {
+  static WaitCounter counter;
+  static Observer nobody;
+  SetObserver(counter);
+  const bench::PseudoTerminal peer(scratch.Path() / "port");
+  const SerialPort port = SerialPort::Open(peer.Path(), {});
+  const std::pair<const char*, std::function<void()>> waits[] = {{"the clock", [] { CurrentClock().Wait(1); }},
+                                                                 {"a sleep", [] { Sleep(1); }},
+                                                                 {"a port", [&port] { port.ReadByte(1); }}};
+  for (const auto& [name, wait] : waits) {
+    const int before = counter.waits;
+    wait();
+    EXPECT_EQ(counter.waits, before + 1) << name;
+    std::atomic<bool> waited = false;
+    Thread worker;
+    worker.Start([&] {
+      wait();
+      waited = true;
+    });
+    ASSERT_TRUE(Eventually([&] { return waited.load(); }));
+    EXPECT_EQ(counter.waits, before + 1) << name << " on a worker";
+  }
+  SetObserver(nobody);
 }
 
 TEST_F(Messages, NothingReachesADestroyedWindow) {

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/before_waiting.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "platform/observer.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/surface.h"
 
@@ -55,10 +57,13 @@ void FireDueTimer() {
   Window(timer->window).Send({kTimer, timer->id});
 }
 
-void RefreshDisplay() {
-  if (SteadyClock::now() < gNextRefresh || !AnySurface(&Surface::IsTouched)) return;
+void Present() {
   for (const auto& surface : Surface::All()) surface->Present();
   gNextRefresh = SteadyClock::now() + kRefreshPeriod;
+}
+
+void RefreshDisplay() {
+  if (SteadyClock::now() >= gNextRefresh && AnySurface(&Surface::IsTouched)) Present();
 }
 
 // Nothing when only a message or input can bring new work.
@@ -98,6 +103,16 @@ void ServeMessagesUntil(const std::function<bool()>& finished) {
     RefreshDisplay();
     WaitForWork(alarm);
   }
+}
+
+void BeforeWaiting() {
+  if (!Screen::IsOwnThread()) return;
+  if (AnySurface(&Surface::IsTouched)) Present();
+  // Qt paints what it has been asked to, ours and its controls' alike, only when its own loop comes round. This
+  // has it paint and hand the pixels over at once.
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Screen::Get(), &paintNow);
+  CurrentObserver().OnWait();
 }
 
 void StartTimer(const Window& window, int id, int periodMs) {

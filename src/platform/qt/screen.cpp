@@ -13,6 +13,7 @@ namespace kuv::platform {
 namespace {
 
 Screen* gScreen = nullptr;
+thread_local bool tMadeTheScreen = false;
 
 // 0 for a modifier, which is no key of its own.
 int KeyCode(int key) {
@@ -96,14 +97,20 @@ bool Layer::focusNextPrevChild(bool next) {
 
 Screen::Screen() : desktop_(Add<QWidget>(*this)) {
   gScreen = this;
+  tMadeTheScreen = true;
   setFixedSize(ThisDevice().screen.width, ThisDevice().screen.height);
   desktop_.setGeometry(rect());
   qApp->installEventFilter(this);
 }
 
-Screen::~Screen() { gScreen = nullptr; }
+Screen::~Screen() {
+  gScreen = nullptr;
+  tMadeTheScreen = false;
+}
 
 Screen& Screen::Get() { return *gScreen; }
+
+bool Screen::IsOwnThread() { return tMadeTheScreen; }
 
 void Screen::Appear() {
   if (!isVisible()) show();

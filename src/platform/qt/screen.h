@@ -50,6 +50,9 @@ class Screen final : public QWidget {
 
   static Screen& Get();
 
+  // True on the thread that made the screen, while it exists.
+  static bool IsOwnThread();
+
   // The parent of the windows that have none. It lies beneath every layer.
   QWidget& Desktop() { return desktop_; }
 

@@ -54,7 +54,7 @@ platform::LocalTime BenchClock::Local() {
           static_cast<int>(elapsed % 1000)};
 }
 
-void BenchClock::Wait(int milliseconds) {
+void BenchClock::Pause(int milliseconds) {
   std::unique_lock lock(mutex_);
   if (rate_ == 0) {
     elapsedAtChange_ += milliseconds;

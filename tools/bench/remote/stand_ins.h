@@ -20,7 +20,9 @@ class BenchClock final : public platform::Clock {
 
   platform::Tick Ticks() override;
   platform::LocalTime Local() override;
-  void Wait(int milliseconds) override;
+
+ protected:
+  void Pause(int milliseconds) override;
 
  private:
   double ElapsedMs() const;
