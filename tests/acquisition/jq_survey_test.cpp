@@ -85,6 +85,21 @@ TEST(JqSurvey, AGainCommandTellsTheInstrumentOnItsPortOpenedAgainUnlessThatGainI
   EXPECT_EQ(jq.instrument.Commands(), "HX LX HX");
 }
 
+// The switch holds the user interface up for more than a second, while the instrument settles.
+TEST(JqSurvey, PleaseWaitIsOnTheDisplayWhileTheGainChanges) {
+  JqRig jq;
+  jq.rig.Keys("L");
+  jq.Answer(JqLine('T', 18, 1000, -200));
+  jq.rig.WatchWaits();
+  jq.rig.Keys("2");
+  const std::vector<Operator::AtWait> waits = jq.rig.SeenAtWaits("LoggingWnd");
+  ASSERT_FALSE(waits.empty());
+  for (const Operator::AtWait& wait : waits) {
+    EXPECT_THAT(wait.texts, testing::Contains("Please Wait..."));
+    EXPECT_TRUE(wait.displayed == wait.drawn) << "the display lags behind the window";
+  }
+}
+
 TEST(JqSurvey, NullsItsTwoChannels) {
   JqRig jq;
   jq.rig.Keys("L U");

@@ -94,6 +94,46 @@ TEST_P(VkFamily, TheRedrawGivesThePixelsOfTheLiveProfileOfThisLineOnly) {
   EXPECT_TRUE(rig.Look("CurveWnd") == live);
 }
 
+// The break re-opens the port and shakes hands again, which holds the user interface up for a while: the display
+// must not go on showing the last values as recorded meanwhile.
+TEST(VkBreak, TakesTheValuesOffTheDisplayBeforeTheReconnectionWaits) {
+  struct Case {
+    const char* program;
+    VkLink link;
+    int normalizingFrames;
+    std::string (*readingAt)(int step);
+  };
+  for (const auto& [program, link, normalizingFrames, readingAt] :
+       {Case{"kuv-jqvq7", VkLink::POLLED, 98, JqVq7At}, Case{"kuv-jqvq7", VkLink::FREE_RUNNING, 98, JqVq7At},
+        Case{"kuv-jq", VkLink::POLLED, 0, JqAt}}) {
+    SCOPED_TRACE(std::string(program) + (link == VkLink::POLLED ? " polled" : " running free"));
+    Rig rig({.program = program});
+    ScriptedVkInstrument instrument(rig.device.instrument, link);
+    const auto reading = [&](int step, int periodMs) {
+      if (link == VkLink::POLLED) return instrument.AnswerPoll(rig, readingAt(step), periodMs);
+      rig.Advance(periodMs);
+      rig.FromInstrument(readingAt(step));
+    };
+    rig.Keys("L");
+    for (int frame = 0; frame < normalizingFrames; ++frame) reading(0, 70);
+    rig.Keys("F Return G");
+    for (int step = 0; step < 4; ++step) reading(step, kIntervalMs);
+    const Picture values = rig.Look("LoggingWnd");
+
+    instrument.Mute(true);
+    rig.WatchWaits();
+    rig.Advance(2000, 100);
+    ASSERT_THAT(rig.Events(), testing::Contains("$CONN BREAK"));
+    const std::vector<Operator::AtWait> waits = rig.SeenAtWaits("LoggingWnd");
+    ASSERT_FALSE(waits.empty());
+    for (const Operator::AtWait& wait : waits) {
+      EXPECT_THAT(wait.texts, testing::IsSupersetOf({"PLEASE", "WAIT..."}));
+      EXPECT_TRUE(wait.displayed == wait.drawn) << "the display lags behind the window";
+      EXPECT_FALSE(wait.displayed == values);
+    }
+  }
+}
+
 struct BenchWalk {
   const char* program;
   const char* screen;

@@ -16,6 +16,17 @@ std::string Joined(const std::vector<std::string>& words) {
   return joined;
 }
 
+Picture PictureIn(const std::filesystem::path& ppm) {
+  std::istringstream file(ReadFile(ppm));
+  Picture picture;
+  std::string skipped;
+  file >> skipped >> picture.size.width >> picture.size.height >> skipped;
+  file.ignore();
+  for (std::array<unsigned char, 3> rgb{}; file.read(reinterpret_cast<char*>(rgb.data()), rgb.size());)
+    picture.pixels.push_back(platform::Rgb(rgb[0], rgb[1], rgb[2]));
+  return picture;
+}
+
 }  // namespace
 
 Operator::Operator(const Program& program, BenchDevice& device, const std::vector<Request>& preparations,
@@ -100,14 +111,21 @@ int Operator::Beeps() { return std::stoi(Ask({"beeps"}).at(0)); }
 Picture Operator::Look(const std::string& windowClass) {
   const std::filesystem::path path = device_.Folder() / "look.ppm";
   Ask({"screenshot", path, windowClass});
-  std::istringstream file(ReadFile(path));
-  Picture picture;
-  std::string skipped;
-  file >> skipped >> picture.size.width >> picture.size.height >> skipped;
-  file.ignore();
-  for (std::array<unsigned char, 3> rgb{}; file.read(reinterpret_cast<char*>(rgb.data()), rgb.size());)
-    picture.pixels.push_back(platform::Rgb(rgb[0], rgb[1], rgb[2]));
-  return picture;
+  return PictureIn(path);
+}
+
+void Operator::WatchWaits() { Ask({"watch-waits"}); }
+
+std::vector<Operator::AtWait> Operator::SeenAtWaits(const std::string& windowClass) {
+  std::vector<AtWait> waits;
+  for (const std::string& word : Ask({"seen-at-waits", device_.Folder(), windowClass})) {
+    std::istringstream lines(word);
+    std::array<std::string, 2> paths;
+    for (std::string& path : paths) std::getline(lines, path);
+    AtWait& wait = waits.emplace_back(AtWait{PictureIn(paths[0]), PictureIn(paths[1]), {}});
+    for (std::string text; std::getline(lines, text);) wait.texts.push_back(text);
+  }
+  return waits;
 }
 
 void Operator::SaveScreenshot(const std::filesystem::path& png) { Ask({"screenshot", png, ""}); }

@@ -68,6 +68,16 @@ class Operator {
   Picture Look(const std::string& windowClass = {});
   void SaveScreenshot(const std::filesystem::path& png);
 
+  // What the display itself showed, what the windows held, and the texts then drawn, each time that the program
+  // was about to wait since WatchWaits.
+  struct AtWait {
+    Picture displayed;
+    Picture drawn;
+    std::vector<std::string> texts;
+  };
+  void WatchWaits();
+  std::vector<AtWait> SeenAtWaits(const std::string& windowClass = {});
+
   int Beeps();
 
   // Moves the program's clock on, in steps between which its timer runs.

@@ -63,6 +63,21 @@ void Observe(const Words& with) {
   platform::SetObserver(with[0] == "off" ? nobody : static_cast<platform::Observer&>(Lasting<Onlooker>()));
 }
 
+// A word for each wait: the paths of its two pictures, then the texts, one to a line.
+Words SeenAtWaits(const Words& with) {
+  Words waits;
+  for (const Onlooker::Seen& seen : Lasting<Onlooker>().SeenAtWaits()) {
+    QStringList lines;
+    for (const auto& [picture, name] : {std::pair(&seen.displayed, "displayed"), std::pair(&seen.drawn, "drawn")}) {
+      lines << with[0] + "/" + QString::number(waits.size()) + "-" + name + ".ppm";
+      if (!ClientAreaOf(*picture, with.value(1)).save(lines.back()))
+        throw std::runtime_error("cannot write the picture");
+    }
+    waits << (lines + seen.texts).join('\n');
+  }
+  return waits;
+}
+
 void PressKey(const Words& with) {
   SendKey(QEvent::KeyPress, with[0]);
   SendKey(QEvent::KeyRelease, with[0]);
@@ -103,6 +118,7 @@ const std::map<QString, std::function<void(const Words&)>> kActions = {
     {"switch-on", [](const Words& with) { SwitchOn(with[0]); }},
     // on, off
     {"observe", Observe},
+    {"watch-waits", [](const Words&) { Lasting<Onlooker>().WatchWaits(); }},
 };
 
 const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
@@ -119,6 +135,9 @@ const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
     // Windows, controls and dialogs that exist, shown or not.
     {"widgets", [](const Words&) { return Words{QString::number(QApplication::allWidgets().size())}; }},
     {"redraw-map", RedrawMapTimed},
+    // FOLDER CLASS: at each wait since "watch-waits", the display and the windows as pictures in FOLDER, and the
+    // texts then seen.
+    {"seen-at-waits", SeenAtWaits},
 };
 
 std::vector<std::string> CarryOut(const std::vector<std::string>& request) {

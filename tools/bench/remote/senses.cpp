@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QWindow>
 #include <stdexcept>
 
@@ -79,6 +80,18 @@ void Onlooker::OnText(std::string_view window, const platform::Rect& ink, std::s
 
 void Onlooker::OnFill(std::string_view window, const platform::Rect& area, platform::Color /*color*/) {
   std::erase_if(drawn_, [&](const Drawn& drawn) { return drawn.window == window && ToQt(area).contains(drawn.start); });
+}
+
+void Onlooker::OnWait() {
+  // A break's reconnection waits a few dozen times, and a test looks at one or two breaks.
+  constexpr std::size_t kMostKept = 200;
+  if (watchingWaits_ && seenAtWaits_.size() < kMostKept)
+    seenAtWaits_.push_back({Displayed(), HeldByWindows(), Texts()});
+}
+
+void Onlooker::WatchWaits() {
+  watchingWaits_ = true;
+  seenAtWaits_.clear();
 }
 
 bool Onlooker::IsSeen(const Drawn& drawn) const {
@@ -183,12 +196,36 @@ QStringList Misfits() {
   return misfits;
 }
 
-void SaveScreenshot(const QString& path, const QString& windowClass) {
+namespace {
+
+QWidget& WindowOfClass(const QString& windowClass) {
   QWidget* widget = windowClass.isEmpty() ? &ScreenWidget() : ScreenWidget().findChild<QWidget*>(windowClass);
   if (widget == nullptr) throw std::runtime_error("no such window");
-  const int border = widget->property("border").toInt();
-  if (!widget->grab(widget->rect().adjusted(border, border, -border, -border)).save(path))
-    throw std::runtime_error("cannot write the picture");
+  return *widget;
+}
+
+QRect ClientRect(const QWidget& widget) {
+  const int border = widget.property("border").toInt();
+  return widget.rect().adjusted(border, border, -border, -border);
+}
+
+}  // namespace
+
+void SaveScreenshot(const QString& path, const QString& windowClass) {
+  QWidget& widget = WindowOfClass(windowClass);
+  if (!widget.grab(ClientRect(widget)).save(path)) throw std::runtime_error("cannot write the picture");
+}
+
+QImage HeldByWindows() { return ScreenWidget().grab().toImage(); }
+
+QImage Displayed() {
+  QWidget& screen = ScreenWidget();
+  return screen.screen()->grabWindow(screen.winId()).toImage();
+}
+
+QImage ClientAreaOf(const QImage& screen, const QString& windowClass) {
+  const QWidget& widget = WindowOfClass(windowClass);
+  return screen.copy(ClientRect(widget).translated(widget.mapTo(&ScreenWidget(), QPoint(0, 0))));
 }
 
 void SendKey(QEvent::Type type, const QString& name) {

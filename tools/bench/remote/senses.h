@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -20,9 +21,20 @@ class Onlooker final : public platform::Observer {
   void OnText(std::string_view window, const platform::Rect& ink, std::string_view text) override;
   void OnFill(std::string_view window, const platform::Rect& area, platform::Color color) override;
   void OnBeep(platform::Sound /*sound*/) override { ++beeps_; }
+  void OnWait() override;
 
   QStringList Texts() const;
   int Beeps() const { return beeps_; }
+
+  // From now on, keeps what the display shows whenever the program is about to wait, what its windows hold then,
+  // and the texts then seen.
+  void WatchWaits();
+  struct Seen {
+    QImage displayed;
+    QImage drawn;
+    QStringList texts;
+  };
+  const std::vector<Seen>& SeenAtWaits() const { return seenAtWaits_; }
 
   // Pairs of texts, as "first|second", that are drawn into fields of one window that share pixels.
   QStringList Crowded() const;
@@ -39,6 +51,8 @@ class Onlooker final : public platform::Observer {
 
   std::vector<Drawn> drawn_;
   int beeps_ = 0;
+  bool watchingWaits_ = false;
+  std::vector<Seen> seenAtWaits_;
 };
 
 QWidget& ScreenWidget();
@@ -54,6 +68,13 @@ QStringList EntriesOf(const QWidget& control);
 QStringList Misfits();
 
 void SaveScreenshot(const QString& path, const QString& windowClass);
+
+// What the windows hold, and what the display itself has been given.
+QImage HeldByWindows();
+QImage Displayed();
+
+// Of the client area of the window of that class, or all of it.
+QImage ClientAreaOf(const QImage& screen, const QString& windowClass);
 
 void SendKey(QEvent::Type type, const QString& name);
 void SendText(const QString& text);
