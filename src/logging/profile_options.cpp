@@ -153,9 +153,7 @@ void OpenProfileOptions() {
   gAppWindows.profileOptions.TakeFocus();
 }
 
-Afterwards ProfileOptionsCommand() {
-  CreateProfileOptions();
-  return Afterwards::STAY_ASIDE;
-}
+// The window finishes the command when it closes. One that cannot be made leaves the logging screen as it was.
+Afterwards ProfileOptionsCommand() { return CreateProfileOptions() ? Afterwards::STAY_ASIDE : Afterwards::RESTORE; }
 
 }  // namespace kuv

@@ -1,6 +1,10 @@
 #include <algorithm>
 
 #include "bench/instruments/qzvq7.h"
+#include "core/run_state.h"
+#include "logging/command_frame.h"
+#include "logging/profile_options.h"
+#include "support/fixtures.h"
 #include "support/rig.h"
 
 namespace kuv {
@@ -115,6 +119,16 @@ TEST(ProfileOptions, TheGridFollowsTheChosenRange) {
   EXPECT_FALSE(rig.Look("CurveWnd") == conductivityGrid);
   rig.Keys("R A Up Return O");
   EXPECT_TRUE(rig.Look("CurveWnd") == conductivityGrid);
+}
+
+using ProfileOptionsCommand = ScreenTest;
+
+// No window class of the options is registered in this process, so the window cannot be made.
+TEST_F(ProfileOptionsCommand, ThatCannotMakeItsWindowLeavesTheLoggingScreenDrawing) {
+  ShowLoggingWindow();
+  gLogging.loggingActive = true;
+  RunInFrame(kuv::ProfileOptionsCommand);
+  EXPECT_TRUE(gLogging.drawingEnabled);
 }
 
 }  // namespace
