@@ -125,12 +125,14 @@ void GetCoordinatesDisplayDlgProc(Dialog& dialog, const platform::Message& messa
   HandleDialog(dialog, message, {.init = ShowCoordinates, .ok = StoreCoordinates});
 }
 
-// While a long track is drawn. The coordinate that the notice covers comes back with the next position.
+// While a long track is drawn. The coordinate that the notice covers comes back with the next position. The
+// redraw keeps the message loop from coming round, so the notice is put on the display before it begins.
 void ShowPleaseWait(int indent) {
   platform::Rect field = gStatusPanel.coordinate2;
   FillField(field);
   field.left += indent;
   WriteField(field, "Please Wait...", gDrawingKit.fontBold);
+  platform::ShowDrawingNow();
 }
 
 void ClearPleaseWait() { FillField(gStatusPanel.coordinate2); }

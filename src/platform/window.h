@@ -4,7 +4,8 @@
 //
 // What is drawn goes to the display when the message loop comes round, at most once per refresh. Whatever the
 // user-interface thread has drawn is on the display before it waits in a call of this layer (the clock's Wait,
-// Sleep, a port's read), so that a notice drawn before a handshake or a delay is seen while it lasts.
+// Sleep, a port's read), so that a notice drawn before a handshake or a delay is seen while it lasts. Work that
+// holds the thread up without waiting, such as a long redraw, asks for the same with ShowDrawingNow.
 #pragma once
 
 #include <memory>
@@ -83,5 +84,9 @@ struct Route {
 
 // Calls the first handler for the message, or does what a window does by default.
 void Dispatch(std::span<const Route> table, const Window& window, const Message& message);
+
+// Puts what the user-interface thread has drawn on the display at once, as before a wait: for a notice drawn
+// before work that keeps the message loop from coming round. Does nothing on any other thread.
+void ShowDrawingNow();
 
 }  // namespace kuv::platform

@@ -149,5 +149,27 @@ TEST(ViewCommands, TheProfileComesBackFromTheMapAsItWasAndTheMapTakesANewScale) 
   EXPECT_TRUE(rig.Look("CurveWnd") == profile);
 }
 
+// The redraw of a long track holds the screen up, so its notice has to be on the display before it begins.
+TEST(ViewCommands, PutPleaseWaitOnTheDisplayBeforeTheMapIsDrawn) {
+  Rig rig({.settings = WithGps});
+  rig.StartLogging();
+  Walk(rig, 2);
+  rig.Keys("Return T");
+  const auto noticeShown = [&rig] {
+    for (const Operator::AtWait& wait : rig.SeenAtWaits("LoggingWnd"))
+      if (testing::Value(wait.texts, testing::Contains("Please Wait...")) && wait.displayed == wait.drawn) return true;
+    return false;
+  };
+  rig.WatchWaits();
+  rig.Keys("T");
+  EXPECT_TRUE(noticeShown()) << "on the way to the map";
+  rig.WatchWaits();
+  rig.Keys("S");
+  rig.Type("40");
+  rig.Keys("Return");
+  EXPECT_TRUE(rig.Sees("S:   40m"));
+  EXPECT_TRUE(noticeShown()) << "at a new scale";
+}
+
 }  // namespace
 }  // namespace kuv

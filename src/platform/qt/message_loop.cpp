@@ -115,6 +115,8 @@ void BeforeWaiting() {
   CurrentObserver().OnWait();
 }
 
+void ShowDrawingNow() { BeforeWaiting(); }
+
 void StartTimer(const Window& window, int id, int periodMs) {
   StopTimer(window, id);
   gTimers.push_back({window, id, std::max(periodMs, 1), TickCount()});
