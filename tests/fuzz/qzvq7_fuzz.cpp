@@ -7,6 +7,9 @@
 namespace kuv::fuzz {
 namespace {
 
+// The framer's clock counts the bytes pushed, so that each frame tells where in the stream it ended.
+platform::Tick gBytesPushed = 0;
+
 void Decode(std::string frame, bool twoPairs, bool external, bool soft) {
   Expect(frame.size() == kQzVq7FrameLength);
   AddMarkerFlags(frame, external, soft);
@@ -18,12 +21,26 @@ void Decode(std::string frame, bool twoPairs, bool external, bool soft) {
 
 }  // namespace
 
+// Each frame is handed over once, in order, as the bytes that ended it hold it, and shares no byte with another.
 void FuzzOne(Input& input) {
   const bool twoPairs = input.Choice(2) == 1;
   const int marks = input.Choice(4);
-  QzVq7Framer framer;
-  for (const char byte : input.Rest())
-    if (auto frame = framer.Push(static_cast<std::uint8_t>(byte))) Decode(*frame, twoPairs, marks & 1, marks & 2);
+  const std::string_view stream = input.Rest();
+  QzVq7Framer framer([] { return gBytesPushed; });
+  gBytesPushed = 0;
+  std::size_t lastEnd = 0;
+  for (const char byte : stream) {
+    ++gBytesPushed;
+    const auto frames = framer.Push(static_cast<std::uint8_t>(byte));
+    if (!frames) continue;
+    for (const InstrumentFrame& frame : *frames) {
+      Expect(frame.tick >= lastEnd + kQzVq7FrameOnTheWire && frame.tick <= gBytesPushed);
+      const std::string_view onTheWire = stream.substr(frame.tick - kQzVq7FrameOnTheWire, kQzVq7FrameOnTheWire);
+      Expect(onTheWire.starts_with(frame.bytes) && onTheWire.ends_with("\xFF\xFF"));
+      lastEnd = frame.tick;
+      Decode(frame.bytes, twoPairs, marks & 1, marks & 2);
+    }
+  }
 }
 
 }  // namespace kuv::fuzz

@@ -9,13 +9,14 @@ namespace kuv {
 
 void QzVq7ReaderThread(const platform::SerialPort& port) {
   InstrumentLink& link = gInstrumentLink;
-  FeedFramer(port, QzVq7Framer(), [&](std::string frame) {
-    const Tick tick = platform::TickCount();
-    NoteFrameHeard(tick);
-    if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
-    if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
-    AddMarkerFlags(frame, link.markerLineStatus != 0, gTrigger.markerKeyDown);
-    SendFrame(UM_QZVQ7_READING, {std::move(frame), tick});
+  FeedFramer(port, QzVq7Framer(platform::TickCount), [&](QzVq7Frames frames) {
+    for (InstrumentFrame& frame : frames) {
+      NoteFrameHeard(frame.tick);
+      if (!CountFrame(link.frameCount, link.framesPerMessage)) continue;
+      if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
+      AddMarkerFlags(frame.bytes, link.markerLineStatus != 0, gTrigger.markerKeyDown);
+      SendFrame(UM_QZVQ7_READING, std::move(frame));
+    }
   });
 }
 
