@@ -46,16 +46,29 @@ bool Fewer(int kept, int without) { return kept < without || without >= kNoWay; 
 
 }  // namespace
 
+QzVq7Framer::QzVq7Framer(platform::Tick (*now)()) : now_(now), cuts_{0} {}
+
 std::optional<QzVq7Frames> QzVq7Framer::Push(std::uint8_t byte) {
   bytes_ += static_cast<char>(byte);
-  if (EndsFrame(bytes_)) held_.push_back({bytes_.size(), now_()});
+  const std::size_t read = bytes_.size();
+  if (EndsFrame(bytes_)) held_.push_back({.end = read, .tick = now_(), .without = {}, .kept = {}});
+  cuts_.push_back(CutsTo(cuts_, read, nullptr));
+  for (Candidate& candidate : held_) {
+    if (candidate.end == read) {
+      candidate.without = cuts_;
+      candidate.without.back() = CutsTo(candidate.without, read, &candidate);
+      candidate.kept.assign(read, kNoWay);
+      candidate.kept.push_back(cuts_[read - kQzVq7FrameOnTheWire]);
+    } else {
+      candidate.without.push_back(CutsTo(candidate.without, read, &candidate));
+      candidate.kept.push_back(CutsTo(candidate.kept, read, nullptr));
+    }
+  }
 
   QzVq7Frames frames;
-  std::size_t index = 0;
-  for (Cuts cuts = FewestCuts(); index < held_.size();) {
-    if (Settled(held_[index], cuts)) {
+  for (std::size_t index = 0; index < held_.size();) {
+    if (Settled(held_[index])) {
       HandOver(index, frames);
-      cuts = FewestCuts();
       index = 0;
     } else {
       ++index;
@@ -67,62 +80,57 @@ std::optional<QzVq7Frames> QzVq7Framer::Push(std::uint8_t byte) {
   return frames;
 }
 
-QzVq7Framer::Cuts QzVq7Framer::FewestCuts() const {
-  Cuts cuts(bytes_.size() + 1);
-  ExtendCuts(cuts, 0, nullptr);
-  return cuts;
-}
-
 // A place is reached by a cut piece from one of the 15 places before it, or by a candidate from 16 places before it.
-void QzVq7Framer::ExtendCuts(Cuts& cuts, std::size_t from, const Candidate* leftOut) const {
-  auto candidate = held_.begin();
-  for (std::size_t at = from; at < cuts.size(); ++at) {
-    int fewest = at < freeStarts_ ? 0 : kNoWay;
-    for (std::size_t before = at > kLongestPiece ? at - kLongestPiece : 0; before < at; ++before)
-      fewest = std::min(fewest, cuts[before] + 1);
-    while (candidate != held_.end() && candidate->end < at) ++candidate;
-    if (candidate != held_.end() && candidate->end == at && &*candidate != leftOut)
-      fewest = std::min(fewest, cuts[at - kQzVq7FrameOnTheWire]);
-    cuts[at] = fewest;
-  }
+int QzVq7Framer::CutsTo(const Cuts& cuts, std::size_t at, const Candidate* leftOut) const {
+  int fewest = at < freeStarts_ ? 0 : kNoWay;
+  for (std::size_t before = at > kLongestPiece ? at - kLongestPiece : 0; before < at; ++before)
+    fewest = std::min(fewest, cuts[before] + 1);
+  const auto ending = std::ranges::lower_bound(held_, at, {}, &Candidate::end);
+  if (ending != held_.end() && ending->end == at && &*ending != leftOut)
+    fewest = std::min(fewest, cuts[at - kQzVq7FrameOnTheWire]);
+  return fewest;
 }
 
 // Compares the explanations that keep the candidate with those that leave it out, at every place that the next 16
 // bytes can reach: by a cut piece from a place already read, or by a frame that begins at one and may still pass.
-bool QzVq7Framer::Settled(const Candidate& candidate, const Cuts& cuts) const {
-  Cuts without = cuts;
-  ExtendCuts(without, candidate.end, &candidate);
-  Cuts kept(cuts.size(), kNoWay);
-  kept[candidate.end] = without[candidate.end - kQzVq7FrameOnTheWire];
-  ExtendCuts(kept, candidate.end + 1, nullptr);
-
+bool QzVq7Framer::Settled(const Candidate& candidate) const {
+  const Cuts& kept = candidate.kept;
+  const Cuts& without = candidate.without;
+  // The place `ahead` bytes on is reached by a cut piece from the last 15 - `ahead` places read.
   const std::size_t read = bytes_.size();
-  for (std::size_t reached = read + 1; reached <= read + kQzVq7FrameOnTheWire; ++reached) {
-    int keptByPiece = kNoWay;
-    int withoutByPiece = kNoWay;
-    for (std::size_t from = reached > kLongestPiece ? reached - kLongestPiece : 0; from <= read; ++from) {
-      keptByPiece = std::min(keptByPiece, kept[from] + 1);
-      withoutByPiece = std::min(withoutByPiece, without[from] + 1);
+  std::array<std::pair<int, int>, kQzVq7FrameOnTheWire + 1> byPiece;
+  byPiece.fill({kNoWay, kNoWay});
+  for (std::size_t back = 0; back < kLongestPiece; ++back) {
+    auto [keptHere, withoutHere] = byPiece[kLongestPiece - back + 1];
+    if (back <= read) {
+      keptHere = std::min(keptHere, kept[read - back] + 1);
+      withoutHere = std::min(withoutHere, without[read - back] + 1);
     }
-    if (!Fewer(keptByPiece, withoutByPiece)) return false;
+    byPiece[kLongestPiece - back] = {keptHere, withoutHere};
+  }
+  for (std::size_t ahead = 1; ahead <= kQzVq7FrameOnTheWire; ++ahead) {
+    const std::size_t reached = read + ahead;
+    const auto [keptHere, withoutHere] = byPiece[ahead];
+    if (!Fewer(keptHere, withoutHere)) return false;
     if (reached < kQzVq7FrameOnTheWire) continue;
     // Of a frame that begins within the last 16 bytes, only the lead and the first byte of the end mark can be known.
     const std::size_t start = reached - kQzVq7FrameOnTheWire;
     const bool mayPass =
         start == read || (IsLead(bytes_[start]) && (start + kLongestPiece > read || ByteAt(bytes_, read - 1) == 0xFF));
-    if (mayPass && !Fewer(std::min(keptByPiece, kept[start]), std::min(withoutByPiece, without[start]))) return false;
+    if (mayPass && !Fewer(std::min(keptHere, kept[start]), std::min(withoutHere, without[start]))) return false;
   }
   return true;
 }
 
 // What overlaps the frame handed over cannot be a frame too.
 void QzVq7Framer::HandOver(std::size_t index, QzVq7Frames& frames) {
-  const Candidate frame = held_[index];
-  frames.push_back({bytes_.substr(frame.end - kQzVq7FrameOnTheWire, kQzVq7FrameLength), frame.tick});
-  std::erase_if(held_, [&](const Candidate& other) { return other.end < frame.end + kQzVq7FrameOnTheWire; });
-  for (Candidate& later : held_) later.end -= frame.end;
-  bytes_.erase(0, frame.end);
+  const std::size_t end = held_[index].end;
+  frames.push_back({bytes_.substr(end - kQzVq7FrameOnTheWire, kQzVq7FrameLength), held_[index].tick});
+  std::erase_if(held_, [&](const Candidate& other) { return other.end < end + kQzVq7FrameOnTheWire; });
+  for (Candidate& later : held_) later.end -= end;
+  bytes_.erase(0, end);
   freeStarts_ = 1;
+  Recount();
 }
 
 // Keeps only the bytes that a frame still to come may begin with, and lets it begin at any of them.
@@ -130,6 +138,23 @@ void QzVq7Framer::StartAnywhere() {
   held_.clear();
   bytes_.erase(0, bytes_.size() - kLongestPiece);
   freeStarts_ = kQzVq7FrameOnTheWire;
+  Recount();
+}
+
+// From the new start of bytes_.
+void QzVq7Framer::Recount() {
+  const auto count = [&](Cuts& cuts, std::size_t from, const Candidate* leftOut) {
+    for (std::size_t at = from; at < cuts.size(); ++at) cuts[at] = CutsTo(cuts, at, leftOut);
+  };
+  cuts_.assign(bytes_.size() + 1, kNoWay);
+  count(cuts_, 0, nullptr);
+  for (Candidate& candidate : held_) {
+    candidate.without = cuts_;
+    count(candidate.without, candidate.end, &candidate);
+    candidate.kept.assign(bytes_.size() + 1, kNoWay);
+    candidate.kept[candidate.end] = cuts_[candidate.end - kQzVq7FrameOnTheWire];
+    count(candidate.kept, candidate.end + 1, nullptr);
+  }
 }
 
 QzVq7Words WordsOfQzVq7Frame(std::string_view frame) {

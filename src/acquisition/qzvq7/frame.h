@@ -54,27 +54,30 @@ using QzVq7Frames = std::vector<InstrumentFrame>;
 // end mark loses step.
 class QzVq7Framer {
  public:
-  explicit QzVq7Framer(platform::Tick (*now)()) : now_(now) {}
+  explicit QzVq7Framer(platform::Tick (*now)());
 
   std::optional<QzVq7Frames> Push(std::uint8_t byte);
 
  private:
+  // The fewest cut pieces that explain bytes_ up to each place in it, 0 to its size.
+  using Cuts = std::vector<int>;
   struct Candidate {
     std::size_t end;  // in bytes_
     platform::Tick tick;
+    Cuts without;  // with every other candidate
+    Cuts kept;     // through this one
   };
-  // The fewest cut pieces that explain bytes_ up to each place in it, 0 to its size.
-  using Cuts = std::vector<int>;
 
-  Cuts FewestCuts() const;
-  void ExtendCuts(Cuts& cuts, std::size_t from, const Candidate* leftOut) const;
-  bool Settled(const Candidate& candidate, const Cuts& cuts) const;
+  int CutsTo(const Cuts& cuts, std::size_t at, const Candidate* leftOut) const;
+  bool Settled(const Candidate& candidate) const;
   void HandOver(std::size_t index, QzVq7Frames& frames);
   void StartAnywhere();
+  void Recount();
 
   platform::Tick (*now_)();
   std::string bytes_;            // since the last frame handed over, or since the framer lost step
   std::size_t freeStarts_ = 1;   // how many of the first places in bytes_ a frame may begin at without a cut
+  Cuts cuts_;                    // with every candidate
   std::vector<Candidate> held_;  // by their end
 };
 
