@@ -47,8 +47,9 @@ using QzVq7Frames = std::vector<InstrumentFrame>;
 //    have outlasted every other alignment that also frames them, mostly one frame.
 //  - Where the bytes read two ways with as few cut pieces, the frames in which the readings differ are dropped, not
 //    guessed at: four bytes left of a cut frame and a whole frame that ends 0xFF 0xFF after its twelfth byte read as
-//    well as a whole frame and four bytes left of the next one. So no frame is handed over that was not sent, but
-//    a cut among such words may cost a whole frame or two besides itself.
+//    well as a whole frame and four bytes left of the next one. So a cut among such words may cost a whole frame
+//    or two besides itself, and a frame that was not sent is handed over only where cuts come within a frame or two
+//    of each other, so that a false reading needs fewer of them than the true one.
 //
 // The first byte is taken as the start of a frame, as the port is purged before it is read. A frame that fails its
 // end mark loses step.
