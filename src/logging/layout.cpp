@@ -18,14 +18,27 @@ using enum InstrumentType;
 using platform::RectAt;
 using platform::Window;
 
+int PortraitSpeedBarTop() { return gScreenMetrics.curveTop + gScreenMetrics.curveHeight + ScaleY(10); }
+
+// The magnetometer's six sensor rows fill the room between the speed bar and the buttons. Where a screen has less
+// room than they need in the small font, the plot above gives up the rest: its map and profile take their height
+// apart from their width, and the digits are never drawn smaller.
+void GiveSensorRowsRoom() {
+  ScreenMetrics& screen = gScreenMetrics;
+  const int room = screen.buttonTop - (PortraitSpeedBarTop() + screen.speedBarHeight);
+  const int needed = kMostJwxSensors * platform::DigitRowHeight(gDrawingKit.fontSmall);
+  screen.curveHeight -= std::max(needed - room, 0);
+}
+
 void LayoutPortrait() {
   ScreenMetrics& screen = gScreenMetrics;
   LoggingLayout& layout = gLogLayout;
-  layout.speedBarTop = screen.curveTop + screen.curveHeight + ScaleY(10);
-  layout.buttonWidth = ScaleX(58) + (IsLargeScreen() ? 1 : 0);
   screen.buttonHeight = ScaleY(17);
-  layout.buttonX = ScaleX(1);
   screen.buttonTop = screen.clientHeight - screen.buttonHeight;
+  if (ModelIs(JWX)) GiveSensorRowsRoom();
+  layout.speedBarTop = PortraitSpeedBarTop();
+  layout.buttonWidth = ScaleX(58) + (IsLargeScreen() ? 1 : 0);
+  layout.buttonX = ScaleX(1);
   layout.pauseWidth = ScaleX(237);
   layout.pauseHeight = screen.buttonHeight;
   layout.barsX = screen.curveLeft - 2;

@@ -85,8 +85,8 @@ void LayoutFileName(int left, int right, int top, int letterMargin) {
 }
 
 // The magnetometer's rows. Five or six take the room of four, which in portrait reaches down to the buttons, and
-// lie as close as that room needs, in the small font. Where the room is tightest, their digits may touch those of
-// the row beneath, but they are never made smaller.
+// lie as close as that room needs, in the small font, but no closer than its digits need to be drawn whole and
+// apart: the portrait logging screen leaves six such rows room between the speed bar and the buttons.
 struct SensorRows {
   int top;
   int room;
@@ -96,9 +96,10 @@ struct SensorRows {
 SensorRows PackedSensorRows(int sensors) {
   const LoggingLayout& layout = gLogLayout;
   constexpr int kTighterThanRows = 3;
+  const platform::Font& font = gDrawingKit.fontSmall;
   const int bottom = ByOrientation(gScreenMetrics.buttonTop, layout.lineRowTop - ScaleY(2));
-  const int room = std::min(bottom - layout.valueRow1Top, sensors * (layout.rowHeight - kTighterThanRows));
-  return {layout.valueRow1Top, room, gDrawingKit.fontSmall};
+  const int row = std::max(layout.rowHeight - kTighterThanRows, platform::DigitRowHeight(font));
+  return {layout.valueRow1Top, std::min(bottom - layout.valueRow1Top, sensors * row), font};
 }
 
 }  // namespace

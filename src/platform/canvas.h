@@ -31,6 +31,10 @@ int TextWidth(std::string_view text, const Font& font);
 // How far digits and capitals reach above the line that they stand on.
 int CapHeight(const Font& font);
 
+// The least height of a field in which a field text of digits is drawn whole and with a blank pixel row beneath, so
+// that fields of this height stacked one under another never make their digits touch.
+int DigitRowHeight(const Font& font);
+
 class Canvas {
  public:
   explicit Canvas(const Window& window) : surface_(window.Lock()) {}

@@ -98,14 +98,28 @@ TEST_F(PanelLayout, TheFileNameAndTheMapScaleAreReadWholeAndApartFromTheNextFiel
   });
 }
 
-// The small font is the least that the magnetometer's digits are drawn in, whatever the number of sensors.
+// The small font is the least that the magnetometer's digits are drawn in, whatever the number of sensors. In
+// portrait each row's digits are drawn whole and apart from the next row's, between the speed bar and the buttons.
 TEST_F(PanelLayout, EachMagnetometerSensorIsShownWholeInItsOwnRowAndColumnOnEveryScreen) {
+  platform::RegisterWindowClass("Paper", platform::kWhite, [](platform::Window, const platform::Message&) {});
   ForEveryMagnetometerLayout([](int sensors) {
     const StatusPanel& panel = gStatusPanel;
     const platform::Font& font = panel.sensorFont;
     EXPECT_GE(font.height, gDrawingKit.fontSmall.height);
     EXPECT_GE(font.bold, gDrawingKit.fontSmall.bold);
-    const int screenBottom = ByOrientation(gScreenMetrics.buttonTop, gScreenMetrics.clientHeight);
+    const ScreenMetrics& screen = gScreenMetrics;
+    const platform::Window paper = platform::Window::Create(
+        "Paper", {}, {.place = {0, 0, screen.clientWidth, screen.clientHeight}, .visible = true});
+    const platform::Canvas canvas(paper);
+    const auto inkOfRow = [&](int row, const Rect& value, const Rect& count) {
+      paper.Repaint();
+      canvas.TextIn(value, row % 2 == 0 ? "-99999.992" : "698035.147", font);
+      canvas.TextIn(count, "9999", font);
+      return InkRowsIn(canvas, {0, std::min(value.top, count.top), screen.clientWidth, value.bottom});
+    };
+    const int whole = inkOfRow(0, {0, 0, screen.clientWidth, 4 * font.height}, {}).Height();
+    const int screenBottom = ByOrientation(screen.buttonTop, screen.clientHeight);
+    InkRows above = {};
     for (int row = 0; row < sensors; ++row) {
       const Rect& value = gStatusPanel.Value(row);
       const Rect& count = panel.sensorCount[row];
@@ -113,15 +127,24 @@ TEST_F(PanelLayout, EachMagnetometerSensorIsShownWholeInItsOwnRowAndColumnOnEver
       for (const char* widest : {"999999.999", "-99999.992"}) EXPECT_GE(value.Width(), TextWidth(widest, font));
       EXPECT_GE(count.left, value.right) << "the count stands beside its value";
       EXPECT_GE(count.Width(), TextWidth("9999", font));
-      EXPECT_LE(count.right, gScreenMetrics.clientWidth);
-      EXPECT_GE(value.Height(), platform::CapHeight(font)) << "digits of row " << row + 1 << " are cut";
+      EXPECT_LE(count.right, screen.clientWidth);
       EXPECT_EQ(count.top, value.top);
+      EXPECT_EQ(count.bottom, value.bottom);
       if (row > 0) {
         EXPECT_GE(value.top, gStatusPanel.Value(row - 1).bottom) << "rows overlap";
       }
       EXPECT_LE(value.bottom, screenBottom);
+      if (!screen.portrait) continue;  // the rows beneath leave the small landscape screen no room to spare
+      const InkRows ink = inkOfRow(row, value, count);
+      EXPECT_EQ(ink.Height(), whole) << "digits of row " << row + 1 << " are cut";
+      if (row > 0) {
+        EXPECT_GT(ink.first, above.last + 1) << "digits of rows " << row << " and " << row + 1 << " touch";
+      }
+      above = ink;
     }
-    if (!gScreenMetrics.portrait) {
+    if (screen.portrait) {
+      EXPECT_GE(gStatusPanel.Value(0).top, gLogLayout.speedBarTop + screen.speedBarHeight) << "under the speed bar";
+    } else {
       EXPECT_LE(gStatusPanel.Value(sensors - 1).bottom, gLogLayout.lineRowTop) << "the sensors stay above the line";
     }
   });

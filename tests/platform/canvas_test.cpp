@@ -127,5 +127,28 @@ TEST_F(Drawing, NoPairOfCharactersIsWiderThanItsTwoCharacters) {
   }
 }
 
+// Fields of this height are stacked where many values share little room, so one pixel less must fail one of the two.
+TEST_F(Drawing, DigitsInAFieldOfTheDigitRowHeightAreWholeAndClearOfItsBottom) {
+  constexpr int kTop = 10;
+  const Window paper = Window::Create("Paper", {}, {.place = {0, 0, 300, 120}, .visible = true});
+  const Canvas canvas(paper);
+  for (const Font& font : {Font{.height = 12, .bold = true}, Font{.height = 24, .bold = true},
+                           Font{.height = 13, .bold = false}, Font{.height = 26, .bold = true}}) {
+    SCOPED_TRACE(std::to_string(font.height) + (font.bold ? " bold" : ""));
+    const auto drawn = [&](int height) {
+      paper.Repaint();
+      canvas.TextIn({0, kTop, 300, kTop + height}, "-90865.932 1477", font);
+      return InkRowsIn(canvas, {0, 0, 300, 120});
+    };
+    const int whole = drawn(4 * font.height).Height();
+    const auto wholeAndClear = [&](int height) {
+      const InkRows ink = drawn(height);
+      return ink.Height() == whole && ink.last < kTop + height - 1;
+    };
+    EXPECT_TRUE(wholeAndClear(DigitRowHeight(font)));
+    EXPECT_FALSE(wholeAndClear(DigitRowHeight(font) - 1)) << "a lower field would do";
+  }
+}
+
 }  // namespace
 }  // namespace kuv::platform

@@ -49,4 +49,16 @@ platform::Bitmap ScreenTest::PixelsOf(const platform::Window& window) {
   return platform::Canvas(window).Grab({0, 0, window.ClientSize().width, window.ClientSize().height});
 }
 
+ScreenTest::InkRows ScreenTest::InkRowsIn(const platform::Canvas& canvas, const platform::Rect& area) {
+  InkRows ink = {area.bottom, area.top - 1};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (canvas.Pixel({x, y}) == platform::kWhite) continue;
+      ink = {std::min(ink.first, y), y};
+      break;
+    }
+  }
+  return ink;
+}
+
 }  // namespace kuv

@@ -38,6 +38,14 @@ class ScreenTest : public ModelTest {
 
   static platform::Bitmap PixelsOf(const platform::Window& window);
 
+  // The first and the last pixel row of `area` with anything but white in it; `last` < `first` where there is none.
+  struct InkRows {
+    int first = 0;
+    int last = -1;
+    int Height() const { return last - first + 1; }
+  };
+  static InkRows InkRowsIn(const platform::Canvas& canvas, const platform::Rect& area);
+
   platform::Application application;
 };
 

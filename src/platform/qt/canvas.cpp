@@ -151,6 +151,36 @@ bool SurelyFits(std::string_view text, int room, const Typeface& face) {
   return width <= room;
 }
 
+// Where the text stands in a field of this height: low enough for a descender where the field has room for one, and
+// never higher than the capitals are tall.
+int BaselineIn(const Typeface& face, int height) {
+  return std::max(std::min(face.metrics.ascent(), height - face.inkDescent), face.capHeight);
+}
+
+// How many pixel rows a text's ink takes above its baseline, and on and below it, as it is drawn: the metrics of
+// the small fonts leave out a row of antialiasing.
+struct InkSpan {
+  int above = 0;
+  int below = 0;
+};
+
+InkSpan InkOf(const Typeface& face, std::string_view text) {
+  const int baseline = face.metrics.height();
+  QImage image(face.metrics.horizontalAdvance(ToQt(text)) + 2, 3 * baseline, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  PaintText(image, {image.rect(), baseline, 1, std::string(text), face.font});
+  int top = baseline;
+  int bottom = baseline - 1;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::any_of(row, row + image.width(), [](QRgb pixel) { return pixel != qRgb(255, 255, 255); })) {
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  return {baseline - top, bottom + 1 - baseline};
+}
+
 double SqueezeToFit(std::string_view text, int room, const Typeface& face) {
   const std::string_view shown = WithoutTrailingBlanks(text);
   if (SurelyFits(shown, room, face)) return 1;
@@ -165,6 +195,17 @@ int TextWidth(std::string_view text, const Font& font) {
 }
 
 int CapHeight(const Font& font) { return TypefaceOf(font).capHeight; }
+
+int DigitRowHeight(const Font& font) {
+  const Typeface& face = TypefaceOf(font);
+  const InkSpan digits = InkOf(face, "0123456789");
+  constexpr int kBlankRowBeneath = 1;
+  int height = face.capHeight;
+  while (height < face.metrics.height() && (BaselineIn(face, height) < digits.above ||
+                                            BaselineIn(face, height) + digits.below + kBlankRowBeneath > height))
+    ++height;
+  return height;
+}
 
 void Canvas::Fill(const Rect& area, const Brush& brush) const {
   if (!surface_) return;
@@ -233,8 +274,8 @@ void Canvas::TextIn(const Rect& field, std::string_view text, const Font& font) 
   const QRect clip = Ordered(field);
   if (!surface_ || clip.isEmpty()) return;
   const Typeface& face = TypefaceOf(font);
-  const int baseline = std::max(std::min(face.metrics.ascent(), clip.height() - face.inkDescent), face.capHeight);
-  DrawText(*surface_, clip, clip.top() + baseline, SqueezeToFit(text, clip.width(), face), text, face);
+  DrawText(*surface_, clip, clip.top() + BaselineIn(face, clip.height()), SqueezeToFit(text, clip.width(), face), text,
+           face);
 }
 
 void Canvas::Picture(const Rect& area, std::string_view svg) const {
