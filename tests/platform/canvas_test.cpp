@@ -147,6 +147,7 @@ TEST_F(Drawing, DigitsInAFieldOfTheDigitRowHeightAreWholeAndClearOfItsBottom) {
     };
     EXPECT_TRUE(wholeAndClear(DigitRowHeight(font)));
     EXPECT_FALSE(wholeAndClear(DigitRowHeight(font) - 1)) << "a lower field would do";
+    EXPECT_EQ(drawn(CapHeight(font)).Height(), whole) << "the digits are cut in a field as high as the capitals";
   }
 }
 

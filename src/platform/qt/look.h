@@ -22,7 +22,7 @@ struct Typeface {
   QFont font;
   QFontMetrics metrics;
   int inkDescent;  // how far a 'g' reaches below the baseline
-  int capHeight;
+  int capHeight;   // of the capitals and digits as drawn, which the metrics of the small fonts put a row lower
   std::array<double, 128> asciiAdvances;  // pixels, before kerning
 };
 
