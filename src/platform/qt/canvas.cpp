@@ -157,30 +157,6 @@ int BaselineIn(const Typeface& face, int height) {
   return std::max(std::min(face.metrics.ascent(), height - face.inkDescent), face.capHeight);
 }
 
-// How many pixel rows a text's ink takes above its baseline, and on and below it, as it is drawn: the metrics of
-// the small fonts leave out a row of antialiasing.
-struct InkSpan {
-  int above = 0;
-  int below = 0;
-};
-
-InkSpan InkOf(const Typeface& face, std::string_view text) {
-  const int baseline = face.metrics.height();
-  QImage image(face.metrics.horizontalAdvance(ToQt(text)) + 2, 3 * baseline, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  PaintText(image, {image.rect(), baseline, 1, std::string(text), face.font});
-  int top = baseline;
-  int bottom = baseline - 1;
-  for (int y = 0; y < image.height(); ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (std::any_of(row, row + image.width(), [](QRgb pixel) { return pixel != qRgb(255, 255, 255); })) {
-      top = std::min(top, y);
-      bottom = y;
-    }
-  }
-  return {baseline - top, bottom + 1 - baseline};
-}
-
 double SqueezeToFit(std::string_view text, int room, const Typeface& face) {
   const std::string_view shown = WithoutTrailingBlanks(text);
   if (SurelyFits(shown, room, face)) return 1;
@@ -198,7 +174,7 @@ int CapHeight(const Font& font) { return TypefaceOf(font).capHeight; }
 
 int DigitRowHeight(const Font& font) {
   const Typeface& face = TypefaceOf(font);
-  const InkSpan digits = InkOf(face, "0123456789");
+  const InkSpan digits = InkOf(face.font, face.metrics, QStringLiteral("0123456789"));
   constexpr int kBlankRowBeneath = 1;
   int height = face.capHeight;
   while (height < face.metrics.height() && (BaselineIn(face, height) < digits.above ||

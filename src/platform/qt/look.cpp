@@ -94,26 +94,6 @@ class FieldStyle final : public QProxyStyle {
   }
 };
 
-// The rows that the capitals and digits take above the baseline, antialiasing included.
-int DrawnCapHeight(const QFont& font, const QFontMetrics& metrics) {
-  const QString tallest = QStringLiteral("0123456789HT");
-  const int baseline = metrics.height();
-  QImage image(metrics.horizontalAdvance(tallest) + 2, 2 * baseline, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(0, baseline, tallest);
-  }
-  for (int y = 0; y < baseline; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (std::any_of(row, row + image.width(), [](QRgb pixel) { return pixel != qRgb(255, 255, 255); }))
-      return baseline - y;
-  }
-  return metrics.capHeight();
-}
-
 }  // namespace
 
 int ScreenScale(Size screen) { return std::max(screen.width, screen.height) < 400 ? 1 : 2; }
@@ -136,12 +116,34 @@ void ApplyLook() {
   QApplication::setFont(MakeFont(12 * ScreenScale(), false));
 }
 
+InkSpan InkOf(const QFont& font, const QFontMetrics& metrics, const QString& text) {
+  const int baseline = metrics.height();
+  QImage image(metrics.horizontalAdvance(text) + 2, 3 * baseline, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(0, baseline, text);
+  }
+  int top = baseline;
+  int bottom = baseline - 1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::any_of(row, row + image.width(), [](QRgb pixel) { return pixel != qRgb(255, 255, 255); })) {
+      top = std::min(top, y);
+      bottom = y;
+    }
+  }
+  return {baseline - top, bottom + 1 - baseline};
+}
+
 const Typeface& TypefaceOf(const Font& font) {
   const std::pair key(font.height, font.bold);
   if (const auto known = gTypefaces.find(key); known != gTypefaces.end()) return known->second;
   const QFont made = MakeFont(static_cast<int>(font.height / kCellPerEm), font.bold);
   const QFontMetrics metrics(made);
-  const int capHeight = std::max(metrics.capHeight(), DrawnCapHeight(made, metrics));
+  const int capHeight = std::max(metrics.capHeight(), InkOf(made, metrics, QStringLiteral("0123456789HT")).above);
   Typeface face = {made, metrics, metrics.tightBoundingRect("g").bottom() + 1, capHeight, {}};
   const QFontMetricsF exact(made);
   for (std::size_t code = 0; code < face.asciiAdvances.size(); ++code)

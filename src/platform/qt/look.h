@@ -17,12 +17,20 @@ int ScreenScale();
 
 void ApplyLook();
 
+// How many pixel rows a text's ink takes above its baseline, and on and below it, as it is drawn: the metrics of
+// the small fonts leave out a row of antialiasing.
+struct InkSpan {
+  int above = 0;
+  int below = 0;
+};
+InkSpan InkOf(const QFont& font, const QFontMetrics& metrics, const QString& text);
+
 // Qt reads some metrics from the font file at every call, so those that each text needs are kept here.
 struct Typeface {
   QFont font;
   QFontMetrics metrics;
-  int inkDescent;  // how far a 'g' reaches below the baseline
-  int capHeight;   // of the capitals and digits as drawn, which the metrics of the small fonts put a row lower
+  int inkDescent;                         // how far a 'g' reaches below the baseline
+  int capHeight;                          // of the capitals and digits as drawn
   std::array<double, 128> asciiAdvances;  // pixels, before kerning
 };
 
