@@ -56,11 +56,6 @@ Color WithValue(Color color, const Component& component, int value) {
   return (color & ~(0xFFU << component.shift)) | static_cast<Color>(value) << component.shift;
 }
 
-void Outline(QPainter& painter, QRect rect, int width, const QColor& color) {
-  const QRegion frame = QRegion(rect) - rect.adjusted(width, width, -width, -width);
-  for (const QRect& side : frame) painter.fillRect(side, color);
-}
-
 class Swatch final : public QAbstractButton {
  public:
   Swatch(QColor color, QWidget* parent) : QAbstractButton(parent), color_(color) {

@@ -88,9 +88,7 @@ class FieldStyle final : public QProxyStyle {
  private:
   static void Outline(QPainter& painter, const QWidget* widget) {
     if (widget == nullptr || !(widget->hasFocus() || widget->property(kHighlightProperty).toBool())) return;
-    const int width = ScreenScale() + 1;
-    const QRegion frame = QRegion(widget->rect()) - widget->rect().adjusted(width, width, -width, -width);
-    for (const QRect& side : frame) painter.fillRect(side, QColor(kAccent));
+    platform::Outline(painter, widget->rect(), ScreenScale() + 1, QColor(kAccent));
   }
 };
 
@@ -114,6 +112,11 @@ void ApplyLook() {
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
   QApplication::setPalette(palette);
   QApplication::setFont(MakeFont(12 * ScreenScale(), false));
+}
+
+void Outline(QPainter& painter, QRect rect, int width, const QColor& color) {
+  const QRegion frame = QRegion(rect) - rect.adjusted(width, width, -width, -width);
+  for (const QRect& side : frame) painter.fillRect(side, color);
 }
 
 InkSpan InkOf(const QFont& font, const QFontMetrics& metrics, const QString& text) {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
 #include <QString>
 #include <array>
 
@@ -16,6 +18,9 @@ int ScreenScale(Size screen);
 int ScreenScale();
 
 void ApplyLook();
+
+// A frame of this width drawn inside the rectangle.
+void Outline(QPainter& painter, QRect rect, int width, const QColor& color);
 
 // How many pixel rows a text's ink takes above its baseline, and on and below it, as it is drawn: the metrics of
 // the small fonts leave out a row of antialiasing.
