@@ -14,10 +14,12 @@
 #include "acquisition/q5/module.h"
 #include "acquisition/qzvq7/module.h"
 #include "acquisition/wjk/module.h"
+#include "core/feed_framer.h"
 #include "core/models.h"
 #include "core/services.h"
 #include "core/windows.h"
 #include "platform/dialog.h"
+#include "platform/window.h"
 
 namespace kuv {
 namespace {
@@ -165,6 +167,11 @@ int LinkTimerPeriod(bool logging) {
 void SetLinkTimer(int periodMs) {
   gAppWindows.logging.SetTimer(IDT_LOGGING, periodMs);
   gInstrumentLink.timerSlowed = false;
+}
+
+void TakeInFramesOnTheirWay() {
+  constexpr int kReaderWakesMs = 10;  // after the silence, on a busy host
+  platform::ServeSendsUntil([] { return !gInstrumentLink.frameOnItsWay; }, kBurstEndsMs + kReaderWakesMs);
 }
 
 void RestartStations() {

@@ -1,6 +1,9 @@
 // The one loop of every reader thread, with its variants for a reader that tells of silence and for a polled link.
 #pragma once
 
+#include <atomic>
+#include <concepts>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -11,17 +14,51 @@
 
 namespace kuv {
 
+// The gap that ends a burst of bytes. An instrument that sends a frame in a burst leaves a silence of about 39 ms
+// before the next. A USB serial adapter with the common latency timer of 16 ms may deliver one frame in two chunks
+// 16 ms apart, and frames no closer than 32 ms apart: the gap lies between, with room on both sides for a host that
+// is slow to wake the reader.
+inline constexpr int kBurstEndsMs = 24;
+
+// A framer that is told when a burst of bytes ends takes each byte with its tick, and settles at the end.
+template <typename Framer>
+concept TakesBursts = requires(Framer framer, std::uint8_t byte, platform::Tick tick) {
+  framer.Push(byte, tick);
+  framer.EndBurst();
+  { framer.HoldsBytes() } -> std::same_as<bool>;
+  { framer.HoldsAFrame() } -> std::same_as<bool>;
+};
+
 // Pushes each byte of the port into the framer and hands on each frame that comes out. Returns when the port is
 // closed, the thread is stopped, or `onFrame` returns false; one that returns nothing takes every frame.
 template <typename Framer, typename OnFrame>
 void FeedFramer(const platform::SerialPort& port, Framer&& framer, OnFrame onFrame) {
-  while (const auto byte = port.ReadByte()) {
-    auto frame = framer.Push(*byte);
-    if (!frame) continue;
+  const auto handOn = [&onFrame](auto& frame) {
     if constexpr (std::is_void_v<decltype(onFrame(std::move(*frame)))>) {
       onFrame(std::move(*frame));
-    } else if (!onFrame(std::move(*frame))) {
-      return;
+      return true;
+    } else {
+      return onFrame(std::move(*frame));
+    }
+  };
+  if constexpr (TakesBursts<Framer>) {
+    // Tells the logging window, which waits for a frame that came before the operator's command, that one may be
+    // on its way. A frame of a burst keeps the tick of its last byte, whenever the end of the burst settles it.
+    std::atomic<bool>& onItsWay = gInstrumentLink.frameOnItsWay;
+    while (port.IsOpen() && platform::KeepRunning()) {
+      const auto byte = framer.HoldsBytes() ? port.ReadByte(kBurstEndsMs) : port.ReadByte();
+      if (!byte && !(port.IsOpen() && platform::KeepRunning())) break;
+      onItsWay = true;
+      auto frame = byte ? framer.Push(*byte, platform::TickCount()) : framer.EndBurst();
+      const bool goOn = !frame || handOn(frame);
+      onItsWay = framer.HoldsAFrame();
+      if (!goOn) break;
+    }
+    onItsWay = false;
+  } else {
+    while (const auto byte = port.ReadByte()) {
+      auto frame = framer.Push(*byte);
+      if (frame && !handOn(frame)) return;
     }
   }
 }

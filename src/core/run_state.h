@@ -86,6 +86,9 @@ struct InstrumentLink {
   std::atomic<bool> replyReceived = false;
   bool timerSlowed = false;  // by a break
 
+  // While the reader takes a byte in, or holds a whole frame that the end of its burst will settle.
+  std::atomic<bool> frameOnItsWay = false;
+
   std::atomic<unsigned> markerLineStatus = 0;
 };
 

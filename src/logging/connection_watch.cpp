@@ -31,6 +31,7 @@ void ShowInValueRows(const std::array<std::string_view, 4>& texts) {
 }
 
 void EndForLostConnection() {
+  TakeInFramesOnTheirWay();
   gLogging.drawingEnabled = false;
   gAppWindows.logging.KillTimer(IDT_LOGGING);
   WriteTextRecord("$CONN END  ", REC_EVENT);
@@ -137,6 +138,9 @@ void WatchFreeRunningJq(const LinkWatch& watch) {
 void WatchConductivityMeter(const LinkWatch& watch) {
   constexpr int kPatienceMs = 10000;
   InstrumentLink& link = gInstrumentLink;
+  if (TicksSince(link.heardTick) <= watch.silenceMs) return;
+  // A frame that the reader still holds ends the silence, and is recorded before any break.
+  TakeInFramesOnTheirWay();
   if (TicksSince(link.heardTick) <= watch.silenceMs) return;
   if (HasDataFile() && !link.breakLogged.exchange(true)) {
     RecordBreak();

@@ -53,6 +53,7 @@ bool EndLogging(Ending ending) {
   const bool monitoring = gLogging.state == LOG_MONITOR;
   if (ending == Ending::ASKED && !monitoring && OperatorStays()) return !gLogging.loggingActive;
 
+  TakeInFramesOnTheirWay();
   RecordRtsBlockUnderWay();
   WriteClosingRecords(gTrackStore.positionCount);
   ReleaseRun();

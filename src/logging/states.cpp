@@ -1,5 +1,6 @@
 #include "logging/states.h"
 
+#include "acquisition/instrument.h"
 #include "acquisition/link_switch.h"
 #include "core/corrections.h"
 #include "core/plot_setup.h"
@@ -51,6 +52,8 @@ Afterwards FileCommand() {
 
 void GoCommand() {
   if (gCalibration.active) return;
+  // What came in stand-by is shown in stand-by, and not recorded.
+  TakeInFramesOnTheirWay();
   if (gSettings.surveyMode != SurveyMode::MANUAL) gLogging.readerMode = gSettings.surveyMode;
   if (!SwitchLink(SwitchLinkToLogging)) return;
   gTrigger.latch = Latch::RELEASED;
@@ -63,6 +66,7 @@ void GoCommand() {
 }
 
 void PauseCommand() {
+  TakeInFramesOnTheirWay();
   RecordRtsBlockUnderWay();
   WriteTextRecord("$PAUSED", REC_EVENT);
   ReopenDataFile();

@@ -1,5 +1,11 @@
 #include "platform/message_queue.h"
 
+#include <poll.h>
+
+#include <chrono>
+
+#include "platform/before_waiting.h"
+#include "platform/window.h"
 #include "platform/worker.h"
 
 namespace kuv::platform {
@@ -43,16 +49,8 @@ void MessageQueue::Post(Task task) {
 }
 
 bool MessageQueue::ServeOne() {
+  if (ServeOneSent()) return true;
   std::unique_lock lock(gHandOverMutex);
-  if (!sent_.empty()) {
-    const std::shared_ptr<Sent> sent = std::move(sent_.front());
-    sent_.pop_front();
-    lock.unlock();
-    sent->task();
-    lock.lock();
-    if (Worker* sender = std::exchange(sent->sender, nullptr)) sender->changed.notify_one();
-    return true;
-  }
   if (posted_.empty()) return false;
   const Task task = std::move(posted_.front());
   posted_.pop_front();
@@ -62,9 +60,37 @@ bool MessageQueue::ServeOne() {
   return true;
 }
 
+bool MessageQueue::ServeOneSent() {
+  std::unique_lock lock(gHandOverMutex);
+  if (sent_.empty()) return false;
+  const std::shared_ptr<Sent> sent = std::move(sent_.front());
+  sent_.pop_front();
+  lock.unlock();
+  sent->task();
+  lock.lock();
+  if (Worker* sender = std::exchange(sent->sender, nullptr)) sender->changed.notify_one();
+  return true;
+}
+
 std::size_t MessageQueue::Waiting() const {
   const std::lock_guard lock(gHandOverMutex);
   return sent_.size() + posted_.size();
+}
+
+void ServeSendsUntil(const std::function<bool()>& done, int timeoutMs) {
+  // The sender may be between two sends, which ring no bell: so the wait is short.
+  constexpr int kLookAgainMs = 1;
+  using SteadyClock = std::chrono::steady_clock;
+  if (done()) return;
+  BeforeWaiting();
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+  MessageQueue& queue = MessageQueue::Get();
+  while (!done() && SteadyClock::now() < deadline) {
+    if (queue.ServeOneSent()) continue;
+    pollfd bell = {.fd = queue.Bell().Get(), .events = POLLIN, .revents = 0};
+    poll(&bell, 1, kLookAgainMs);
+    queue.Bell().Silence();
+  }
 }
 
 }  // namespace kuv::platform

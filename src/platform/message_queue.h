@@ -28,6 +28,8 @@ class MessageQueue {
 
   // Runs the oldest sent task or, when there is none, the oldest posted one. False when both queues are empty.
   bool ServeOne();
+  // The same for sent tasks alone.
+  bool ServeOneSent();
 
   std::size_t Waiting() const;
 

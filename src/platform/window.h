@@ -8,6 +8,7 @@
 // holds the thread up without waiting, such as a long redraw, asks for the same with ShowDrawingNow.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -88,5 +89,9 @@ void Dispatch(std::span<const Route> table, const Window& window, const Message&
 // Puts what the user-interface thread has drawn on the display at once, as before a wait: for a notice drawn
 // before work that keeps the message loop from coming round. Does nothing on any other thread.
 void ShowDrawingNow();
+
+// On the user-interface thread, a loop that serves only what other threads send, until `done` holds or `timeoutMs`
+// has passed: for a command that must first take in what a reader is about to hand over.
+void ServeSendsUntil(const std::function<bool()>& done, int timeoutMs);
 
 }  // namespace kuv::platform

@@ -1,6 +1,11 @@
 #include "support/rig.h"
 
+#include <chrono>
+#include <thread>
+
+#include "acquisition/qzvq7/framer.h"
 #include "bench/instruments/qzvq7.h"
+#include "core/feed_framer.h"
 #include "core/text.h"
 
 namespace kuv {
@@ -33,6 +38,21 @@ Rig::Rig(const RigOptions& options)
 
 void Rig::FromInstrument(std::string_view bytes) {
   device.instrument.Send(bytes);
+  Settle();
+  if (program.build.instrumentType == InstrumentType::QZVQ7 && LeavesBytesHeld(bytes)) AwaitEndOfBurst();
+}
+
+// Each call of FromInstrument begins after a silence, or with a reader that holds nothing.
+bool Rig::LeavesBytesHeld(std::string_view bytes) {
+  QzVq7Framer framer;
+  for (const char byte : bytes) framer.Push(static_cast<std::uint8_t>(byte), 0);
+  return framer.HoldsBytes();
+}
+
+// The reader waits for the silence without a sound, so that the program looks at rest before the silence is up.
+void Rig::AwaitEndOfBurst() {
+  constexpr std::chrono::milliseconds kReaderWakes(10);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kBurstEndsMs) + kReaderWakes);
   Settle();
 }
 

@@ -49,7 +49,8 @@ class Rig : public RigDevice, public bench::Operator {
  public:
   explicit Rig(const RigOptions& options = {});
 
-  // Sends bytes, and returns when the program has dealt with them.
+  // Sends bytes, and returns once the program has handled the bytes. For an instrument that sends in bursts, that is
+  // once the silence after them has told its reader that the burst has ended.
   void FromInstrument(std::string_view bytes);
   void FromGps(std::string_view bytes);
 
@@ -74,6 +75,10 @@ class Rig : public RigDevice, public bench::Operator {
   Settings SavedSettings();
 
   platform::Tick Now();
+
+ private:
+  static bool LeavesBytesHeld(std::string_view bytes);
+  void AwaitEndOfBurst();
 };
 
 // Presets for RigOptions::settings:

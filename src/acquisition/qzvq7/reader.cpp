@@ -1,7 +1,7 @@
 #include "acquisition/qzvq7/reader.h"
 
 #include "acquisition/hand_over.h"
-#include "acquisition/qzvq7/frame.h"
+#include "acquisition/qzvq7/framer.h"
 #include "core/feed_framer.h"
 #include "core/windows.h"
 
@@ -9,7 +9,7 @@ namespace kuv {
 
 void QzVq7ReaderThread(const platform::SerialPort& port) {
   InstrumentLink& link = gInstrumentLink;
-  FeedFramer(port, QzVq7Framer(platform::TickCount), [&](QzVq7Frames frames) {
+  FeedFramer(port, QzVq7Framer(), [&](QzVq7Frames frames) {
     for (InstrumentFrame& frame : frames) {
       NoteFrameHeard(frame.tick);
       if (!CountFrame(link.frameCount, link.framesPerMessage)) continue;
