@@ -1,6 +1,11 @@
 #include <termios.h>
 
+#include <chrono>
+#include <thread>
+
+#include "acquisition/qzvq7/frame.h"
 #include "bench/instruments/qzvq7.h"
+#include "core/feed_framer.h"
 #include "support/rig.h"
 
 namespace kuv {
@@ -15,6 +20,22 @@ using testing::SizeIs;
 std::string Numbered(int mode, std::uint16_t number) { return QzVq7Frame(mode, {0, 0, number, 0, 0, 0}); }
 std::string RecordOf(const std::string& frame, platform::Tick tick = 1000051) {
   return Stamped(frame.substr(0, 14), tick);
+}
+
+// Its 0x54 may lead a frame that follows four bytes of one that was cut, so its reader holds it until the next frame
+// begins or the burst ends.
+std::string Held(std::uint16_t number) { return QzVq7Frame(kVertical, {0xFFFF, 0x5400, number, 0, 0, 0}); }
+
+// Returns once the reader has taken the bytes in, and before the silence after them has ended their burst.
+void SendWithoutSilence(Rig& rig, const std::string& bytes) {
+  rig.device.instrument.Send(bytes);
+  ASSERT_TRUE(Eventually([&rig] { return rig.device.instrument.Unread() == 0; }));
+}
+
+std::vector<std::string> FramesOf(const Records& records) {
+  std::vector<std::string> frames;
+  for (const std::string& record : records) frames.push_back(record.substr(0, kQzVq7FrameLength));
+  return frames;
 }
 
 TEST(QzVq7Survey, WritesTheWholeFileByteForByteInAnyLocale) {
@@ -170,6 +191,100 @@ TEST(QzVq7Survey, TheExternalMarkerLineMarksFramesFromItsOwnPortOrTheInstruments
       }));
     }
   }
+}
+
+TEST(QzVq7Survey, ASteadyStreamOfSaturatedWordsIsRecordedWholeAtThePaceAndBackToBack) {
+  for (const bool atThePace : {true, false}) {
+    SCOPED_TRACE(atThePace ? "at the pace" : "back to back");
+    Rig rig({.settings = [](Settings& s) {
+      EveryFrame(s);
+      s.dataOutput = true;
+    }});
+    rig.StartLogging();
+    std::string stream;
+    for (std::uint16_t number = 1; number <= 60; ++number) {
+      if (atThePace) {
+        rig.Advance(47);
+        rig.FromInstrument(Held(number));
+      } else {
+        stream += Held(number);
+      }
+    }
+    if (!atThePace) rig.FromInstrument(stream);
+    EXPECT_THAT(rig.RecordsOf("T"), SizeIs(60));
+    EXPECT_THAT(rig.Events(), ElementsAre("$STARTED0"));
+    EXPECT_EQ(rig.device.output.Receive().size(), 60 * 38);
+  }
+}
+
+// A frame whose last byte came while the run recorded is in the file before the record that ends the recording.
+TEST(QzVq7Survey, AFrameThatTheReaderStillHoldsIsRecordedBeforeThePause) {
+  Rig rig({.settings = [](Settings& s) { EveryFrame(s); }});
+  rig.StartLogging();
+  SendWithoutSilence(rig, Held(1));
+  rig.Keys("Return");
+  const Records records = rig.RecordsOf("TX");
+  ASSERT_THAT(records, SizeIs(3));
+  EXPECT_EQ(records[1], RecordOf(Held(1)));
+  EXPECT_TRUE(records[2].starts_with("X$PAUSED")) << records[2];
+}
+
+TEST(QzVq7Survey, AFrameThatCameInStandByIsNotRecordedAfterGo) {
+  Rig rig({.settings = [](Settings& s) { EveryFrame(s); }});
+  rig.OpenFile();
+  SendWithoutSilence(rig, Held(1));
+  rig.Keys("G");
+  rig.FromInstrument(Held(2));
+  EXPECT_THAT(FramesOf(rig.RecordsOf("T")), ElementsAre(Held(2).substr(0, kQzVq7FrameLength)));
+}
+
+TEST(QzVq7Survey, AFrameBeforeASilenceIsRecordedBeforeTheBreakAndTheEnd) {
+  Rig rig({.settings = [](Settings& s) { EveryFrame(s); }});
+  rig.StartLogging();
+  rig.FromInstrument(Held(1));
+  rig.Advance(13000, 500);
+  const Records records = rig.RecordsOf("TX");
+  ASSERT_THAT(records, SizeIs(testing::Ge(4)));
+  EXPECT_EQ(records[1], RecordOf(Held(1)));
+  EXPECT_TRUE(records[2].starts_with("X$CONN BREAK")) << records[2];
+  EXPECT_TRUE(records[3].starts_with("X$CONN END")) << records[3];
+}
+
+// A USB serial adapter may deliver a frame in two chunks, 16 ms apart.
+TEST(QzVq7Survey, AFrameInTwoChunksIsRecordedWhole) {
+  Rig rig({.settings = [](Settings& s) { EveryFrame(s); }});
+  rig.StartLogging();
+  int whole = 0;
+  for (std::uint16_t number = 1; number <= 10; ++number) {
+    const std::string frame = Numbered(kVertical, number);
+    const auto sent = std::chrono::steady_clock::now();
+    rig.device.instrument.Send(frame.substr(0, 7));
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    rig.device.instrument.Send(frame.substr(7));
+    // On a busy host the gap may outlast the end of a burst, and then the frame is rightly lost.
+    if (std::chrono::steady_clock::now() - sent < std::chrono::milliseconds(kBurstEndsMs - 4)) ++whole;
+    rig.FromInstrument("");
+  }
+  EXPECT_GE(rig.RecordsOf("T").size(), whole);
+  EXPECT_GT(whole, 0);
+}
+
+// At the pace each frame, and each piece of one that lost bytes, is a burst of its own.
+TEST(QzVq7Survey, AtThePaceACutAmongSaturatedWordsCostsOnlyTheFrameThatWasCut) {
+  Rig rig({.settings = [](Settings& s) { EveryFrame(s); }});
+  rig.StartLogging();
+  Records expected;
+  for (std::uint16_t number = 1; number <= 300; ++number) {
+    rig.Advance(47);
+    const std::string frame = Held(number);
+    if (number % 5 == 0) {
+      rig.FromInstrument(std::string(frame).erase(number % 15, 1 + number % 14));
+    } else {
+      rig.FromInstrument(frame);
+      expected.push_back(RecordOf(frame, rig.Now()));
+    }
+  }
+  EXPECT_EQ(rig.RecordsOf("T"), expected);
 }
 
 }  // namespace
