@@ -65,15 +65,28 @@ std::optional<QzVq7Frames> QzVq7Framer::EndBurst() {
   return frames;
 }
 
+std::size_t QzVq7Framer::Footprint() const {
+  std::size_t bytes = bytes_.capacity() + cuts_.capacity() * sizeof(int) + held_.capacity() * sizeof(Candidate);
+  for (const Candidate& candidate : held_)
+    bytes += (candidate.kept.capacity() + candidate.without.capacity()) * sizeof(int);
+  return bytes;
+}
+
 // A place is reached by a cut piece from one of the 15 places before it, or by a candidate from 16 places before it.
 int QzVq7Framer::CutsTo(const Cuts& cuts, std::size_t at, const Candidate* leftOut) const {
   int fewest = at < freeStarts_ ? 0 : kNoWay;
   for (std::size_t before = at > kLongestPiece ? at - kLongestPiece : 0; before < at; ++before)
     fewest = std::min(fewest, cuts[before] + 1);
-  const auto ending = std::ranges::lower_bound(held_, at, {}, &Candidate::end);
-  if (ending != held_.end() && ending->end == at && &*ending != leftOut)
+  if (const Candidate* ending = EndingAt(at); ending != nullptr && ending != leftOut)
     fewest = std::min(fewest, cuts[at - kQzVq7FrameOnTheWire]);
   return fewest;
+}
+
+// As the bytes come, a frame can only end at the last of them.
+const QzVq7Framer::Candidate* QzVq7Framer::EndingAt(std::size_t at) const {
+  if (held_.empty() || at > held_.back().end) return nullptr;
+  const auto ending = std::ranges::lower_bound(held_, at, {}, &Candidate::end);
+  return ending->end == at ? &*ending : nullptr;
 }
 
 // Compares the readings that keep the candidate with those that leave it out, at every place that the next 16
@@ -81,8 +94,10 @@ int QzVq7Framer::CutsTo(const Cuts& cuts, std::size_t at, const Candidate* leftO
 bool QzVq7Framer::Settled(const Candidate& candidate) const {
   const Cuts& kept = candidate.kept;
   const Cuts& without = candidate.without;
-  // The place `ahead` bytes on is reached by a cut piece from the last 15 - `ahead` places read.
   const std::size_t read = bytes_.size();
+  // A frame may begin right here: the cheapest test, and the one that mostly fails.
+  if (!Fewer(kept[read], without[read])) return false;
+  // The place `ahead` bytes on is reached by a cut piece from the last 15 - `ahead` places read.
   std::array<std::pair<int, int>, kQzVq7FrameOnTheWire + 1> byPiece;
   byPiece.fill({kNoWay, kNoWay});
   for (std::size_t back = 0; back < kLongestPiece; ++back) {

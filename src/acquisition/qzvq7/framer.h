@@ -39,6 +39,9 @@ class QzVq7Framer {
   bool HoldsAFrame() const { return !held_.empty(); }
   bool HoldsBytes() const { return !bytes_.empty(); }
 
+  // The memory that its buffers take.
+  std::size_t Footprint() const;
+
  private:
   // The fewest cut pieces that explain bytes_ up to each place in it, 0 to its size.
   using Cuts = std::vector<int>;
@@ -50,6 +53,7 @@ class QzVq7Framer {
   };
 
   int CutsTo(const Cuts& cuts, std::size_t at, const Candidate* leftOut) const;
+  const Candidate* EndingAt(std::size_t at) const;
   bool Settled(const Candidate& candidate) const;
   bool BestAsItStands(const Candidate& candidate) const;
   bool InStep(const Candidate& candidate) const;

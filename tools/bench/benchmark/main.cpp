@@ -15,7 +15,7 @@ namespace kuv::bench {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kuv-benchmark [--quick] [--only passage|cpu|survey|start] [FOLDER]\n"
+    "usage: kuv-benchmark [--quick] [--only passage|framer|cpu|survey|start] [FOLDER]\n"
     "  --quick  a half-hour survey in place of four hours, and shorter loads\n"
     "  --only   only the rows of that measurement\n"
     "  FOLDER   keeps screenshots of the program after the burst and after the survey\n";
@@ -88,6 +88,23 @@ void AddPassageRows(std::vector<Row>& rows, const Display& display, const Option
                               Thousands(p.burstFrames).c_str());
         row.met = p.burstPerSecond >= 2000;
       }));
+}
+
+void AddFramerRows(std::vector<Row>& rows) {
+  std::optional<FramerCost> cost;
+  rows.push_back(
+      Measured("a byte through the VKQZ-VQ7 framer, back to back", "at most 10 times a typical byte", [&](Row& row) {
+        cost = MeasureFramerCost();
+        const double times = cost->costliestMeanNs / cost->typicalNs;
+        row.measured =
+            Format("%.1f times (%.0f ns, with %s; typical %.0f ns); the costliest single byte %.1f µs", times,
+                   cost->costliestMeanNs, cost->costliestStream.c_str(), cost->typicalNs, cost->costliestByteNs / 1000);
+        row.met = times <= 10;
+      }));
+  rows.push_back(Measured("memory that the VKQZ-VQ7 framer holds", "", [&](Row& row) {
+    if (!cost) throw std::runtime_error("the framer was not measured");
+    row.measured = Format("%.1f KB at most", static_cast<double>(cost->mostHeldBytes) / 1024);
+  }));
 }
 
 Row CpuRow(const Display& display, const Options& options) {
@@ -171,6 +188,7 @@ int Run(std::span<char*> arguments) {
   const double loadBefore = LoadAverage();
   std::vector<Row> rows;
   if (options.Measures("passage")) AddPassageRows(rows, display, options);
+  if (options.Measures("framer")) AddFramerRows(rows);
   if (options.Measures("cpu")) rows.push_back(CpuRow(display, options));
   if (options.Measures("survey")) AddSurveyRows(rows, display, options);
   if (options.Measures("start")) rows.push_back(StartRow(display));

@@ -24,6 +24,19 @@ struct Passage {
 
 Passage MeasurePassage(const Display& display, const std::filesystem::path& pictures);
 
+// The VKQZ-VQ7's framer, on its own: the time that a byte costs in a realistic stream and in streams whose words read
+// two ways, and the most memory that it holds. A byte's time is the least of several runs, so that the host's
+// interruptions do not count.
+struct FramerCost {
+  double typicalNs = 0;
+  std::string costliestStream;
+  double costliestMeanNs = 0;
+  double costliestByteNs = 0;  // of any byte of any stream
+  std::size_t mostHeldBytes = 0;
+};
+
+FramerCost MeasureFramerCost();
+
 // Of one core, while logging for that long at the instrument's pace, with or without a receiver.
 double MeasureCpuShare(const Display& display, bool gps, double seconds);
 
