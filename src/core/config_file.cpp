@@ -109,6 +109,18 @@ Slot LineName(std::string& name) {
           }};
 }
 
+// A colour has nothing above its three components: what a file holds there is dropped, and the next save leaves
+// it out. The colour stays the one that was drawn, which never looked above them.
+Slot ColorLine(platform::Color& color) {
+  Slot line = Whole(color);
+  line.read = [whole = line.read, &color](std::string_view text) {
+    const bool read = whole(text);
+    color = platform::ComponentsOf(color);
+    return read;
+  };
+  return line;
+}
+
 // A Wheel mode that the model cannot serve runs as Auto, with Auto's increment.
 Slot SurveyModeLine(SurveyMode& mode) {
   Slot line = Whole(mode, Checked(0, 2));
@@ -141,7 +153,7 @@ std::vector<Slot> Catalogue(Settings& s) {
 
   for (bool& shown : s.channelShown) always({Whole(shown, kFlag)});
   for (int& thickness : s.channelThickness) always({Whole(thickness, Checked(1, 5))});
-  for (platform::Color& color : s.channelColor) always({Whole(color)});
+  for (platform::Color& color : s.channelColor) always({ColorLine(color)});
   when(!IsConductivityMeter(), {Whole(s.profileDisplayMode, kFlag)});
   always({Real(s.displayMin), TopOfRange(s.displayMax, s.displayMin)});
   when(IsConductivityMeter(), {Real(s.inphaseDisplayMin), TopOfRange(s.inphaseDisplayMax, s.inphaseDisplayMin)});
@@ -164,10 +176,11 @@ std::vector<Slot> Catalogue(Settings& s) {
 
   // Beyond the sixth step, the map's margins would leave no middle for the cursor to rest in.
   always({Whole(s.coordinateDisplay, Usable(0, 3)), Whole(s.currentMarkStyle, Checked(0, 5)),
-          Whole(s.savedMarkStyle, Checked(0, 5)), Whole(s.externalMarkStyle, Checked(0, 5)), Whole(s.currentPosColor),
-          Whole(s.savedPosColor), Whole(s.externalPosColor), Whole(s.asciiNorthColumn, Usable(0, 9)),
-          Whole(s.asciiEastColumn, Usable(0, 9)), Whole(s.asciiDelimiter, Usable(0, 3)), Real(s.gridInterval),
-          Whole(s.mapScale, Usable(kSmallestMapScale)), Whole(s.mapMarginStep, Usable(0, 6))});
+          Whole(s.savedMarkStyle, Checked(0, 5)), Whole(s.externalMarkStyle, Checked(0, 5)),
+          ColorLine(s.currentPosColor), ColorLine(s.savedPosColor), ColorLine(s.externalPosColor),
+          Whole(s.asciiNorthColumn, Usable(0, 9)), Whole(s.asciiEastColumn, Usable(0, 9)),
+          Whole(s.asciiDelimiter, Usable(0, 3)), Real(s.gridInterval), Whole(s.mapScale, Usable(kSmallestMapScale)),
+          Whole(s.mapMarginStep, Usable(0, 6))});
   always({Whole(s.gpsWarning), Whole(s.gpsMinQuality), Whole(s.gpsMinSatellites), Real(s.gpsMaxDop), Real(s.gpsOffsetX),
           Real(s.gpsOffsetY)});
   for (float& offset : s.jwxSensorOffset) when(ModelIs(JWX), {Real(offset)});

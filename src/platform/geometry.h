@@ -36,6 +36,9 @@ using Color = std::uint32_t;
 
 constexpr Color Rgb(unsigned red, unsigned green, unsigned blue) { return red | green << 8 | blue << 16; }
 
+// Without whatever lies above blue, which no colour has.
+constexpr Color ComponentsOf(Color color) { return color & 0xFFFFFFU; }
+
 inline constexpr Color kBlack = Rgb(0, 0, 0);
 inline constexpr Color kWhite = Rgb(255, 255, 255);
 inline constexpr Color kLightGrey = Rgb(192, 192, 192);

@@ -67,6 +67,20 @@ TEST_F(ConfigFile, PlainLineFeedsLoseNoDigit) {
   EXPECT_EQ(gSettings.stationIncrement, 0.2);
 }
 
+// Lines 25 to 32 hold the profile's colours and 71 to 73 the map's, as 0x00BBGGRR.
+TEST_F(ConfigFile, AColourKeepsOnlyItsThreeComponents) {
+  Lines lines = defaults;
+  lines.at(24) = "27263231";  // 0x01A000FF
+  lines.at(72) = "-1";
+  Load(lines);
+  ASSERT_FALSE(gSettings.corrupt);
+  EXPECT_EQ(gSettings.channelColor[0], platform::Rgb(255, 0, 160));
+  EXPECT_EQ(gSettings.externalPosColor, platform::Rgb(255, 255, 255));
+  AccessConfigFile(ConfigAccess::SAVE);
+  EXPECT_EQ(LinesOf(path).at(24), "10486015");
+  EXPECT_EQ(LinesOf(path).at(72), "16777215");
+}
+
 TEST_F(ConfigFile, AFailedCheckMakesTheFileCorrupt) {
   const std::pair<int, const char*> faults[] = {{2, "2"},    {17, "6"},   {34, "0.0"}, {34, "-1"},
                                                 {34, "nan"}, {36, "-25"}, {38, "9"},   {39, "18"},

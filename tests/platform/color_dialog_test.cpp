@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "bench/programs.h"
 #include "support/rig.h"
 
 namespace kuv {
@@ -99,6 +102,33 @@ TEST(ColorDialog, CancelStoresNothing) {
       rig.Press("OK");
       EXPECT_EQ(opener.Stored(rig), kMixed);
     }
+  }
+}
+
+std::vector<std::string> SettingsLines(Rig& rig) {
+  std::ifstream file(bench::ConfigPathOf(rig.program, rig.device.Storage()));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line.substr(0, line.find('\r')));
+  return lines;
+}
+
+// The field lets 300 through while it is typed. It is the largest value, and no part of it reaches the next
+// component: neither at once, nor in the file after a correction.
+TEST(ColorDialog, KeepsATypedValueAboveTheLargestInItsComponent) {
+  constexpr Color kTyped = Rgb(255, 7, 160);
+  for (const Opener& opener : Openers()) {
+    SCOPED_TRACE(opener.name);
+    Rig rig({.program = opener.program});
+    opener.openByTouch(rig);
+    rig.Keys("Tab 3 0 0");
+    EXPECT_EQ(ValueOf(rig, "red"), 255);
+    rig.Keys("Tab 7 Tab 3 0 0");
+    EXPECT_EQ(ValueOf(rig, "green"), 7);
+    EXPECT_EQ(ValueOf(rig, "blue"), 255);
+    rig.Keys("Backspace Backspace Backspace 1 6 0 Return");
+    rig.Press("OK");
+    EXPECT_EQ(opener.Stored(rig), kTyped);
+    EXPECT_THAT(SettingsLines(rig), testing::Contains(std::to_string(kTyped)));
   }
 }
 

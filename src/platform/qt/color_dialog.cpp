@@ -52,8 +52,10 @@ constexpr std::array<Component, 3> kComponents = {{{"Red", "red", 0}, {"Green", 
 
 int ValueIn(Color color, const Component& component) { return static_cast<int>(color >> component.shift & 0xFFU); }
 
+// A value beyond the range is taken as its end, so that it never reaches into the next component.
 Color WithValue(Color color, const Component& component, int value) {
-  return (color & ~(0xFFU << component.shift)) | static_cast<Color>(value) << component.shift;
+  const auto kept = static_cast<Color>(std::clamp(value, 0, kLargestComponent));
+  return (color & ~(0xFFU << component.shift)) | kept << component.shift;
 }
 
 class Swatch final : public QAbstractButton {
@@ -190,7 +192,11 @@ class ColorDialog final : public Panel {
         Mix(c, value);
         Show(c);
       });
-      connect(&field, &QLineEdit::textEdited, [this, c](const QString& text) { Mix(c, text.toInt()); });
+      // The field lets a number above the largest through while it is typed; it then shows the largest.
+      connect(&field, &QLineEdit::textEdited, [this, c](const QString& text) {
+        Mix(c, text.toInt());
+        if (text.toInt() > kLargestComponent) Show(c);
+      });
       connect(&field, &QLineEdit::editingFinished, [this, c] { Show(c); });
       mixers_[c] = {&field, &slider};
     }
@@ -237,8 +243,7 @@ class ColorDialog final : public Panel {
   }
 
   void StepBy(std::size_t component, int step) {
-    const int value = std::clamp(ValueIn(color_, kComponents[component]) + step, 0, kLargestComponent);
-    Mix(component, value);
+    Mix(component, ValueIn(color_, kComponents[component]) + step);
     Show(component);
     mixers_[component].field->selectAll();
   }
@@ -258,7 +263,7 @@ class ColorDialog final : public Panel {
   void Mix(std::size_t component, int value) {
     color_ = WithValue(color_, kComponents[component], value);
     const QSignalBlocker quiet(mixers_[component].slider);
-    mixers_[component].slider->setValue(value);
+    mixers_[component].slider->setValue(ValueIn(color_, kComponents[component]));
     MarkSwatch();
   }
 
