@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "core/text.h"
@@ -21,7 +22,12 @@ bool HasField(const GpsSentenceTable& table, GpsFieldKind kind) {
   return std::ranges::find(kinds, kind) != kinds.end();
 }
 
-bool IsEmpty(Field field) { return !field || field->empty(); }
+// A DOP that is no number, or none that can be shown, is as unknown as an empty one.
+std::optional<float> DopOf(Field field) {
+  if (!HoldsNumber(field)) return std::nullopt;
+  const float dop = std::abs(ParseFloat(*field));
+  return std::isfinite(dop) ? std::optional(dop) : std::nullopt;
+}
 
 bool IsGga(GpsInputType type) { return type == GpsInputType::GGA_GSA || type == GpsInputType::GGA; }
 
@@ -81,7 +87,7 @@ GpsReport DecodeGpsPosition(std::string_view sentence, const GpsDecoding& decodi
   }
   for (const GpsFieldKind kind : {PDOP, HDOP, DOP}) {
     report.hasDop = report.hasDop || has(kind);
-    if (const Field dop = field(kind); !IsEmpty(dop)) report.dop = std::abs(ParseFloat(*dop));
+    if (const std::optional<float> dop = DopOf(field(kind))) report.dop = dop;
   }
   report.position = PositionOf(sentence, *table, decoding);
   report.secondOfDay = SecondOfDayOf(sentence, *table);
@@ -107,8 +113,7 @@ std::string LongitudeText(std::string_view field) { return AngleText(field, 3); 
 
 std::optional<float> DopOfGsa(std::string_view sentence) {
   constexpr int kPdopField = 16;
-  const Field pdop = GetDelimitedField(sentence.substr(0, sentence.find('*')), kPdopField, ',');
-  return IsEmpty(pdop) ? std::nullopt : std::optional(std::abs(ParseFloat(*pdop)));
+  return DopOf(GetDelimitedField(sentence.substr(0, sentence.find('*')), kPdopField, ','));
 }
 
 }  // namespace kuv

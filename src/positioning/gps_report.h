@@ -21,7 +21,7 @@ struct GpsReport {
   std::optional<int> quality;           // a POS sentence's mode counts one more, so that 1 is an autonomous fix
   std::string_view qualityLabel;        // as shown; empty when the field is
   bool hasDop = false;                  // the table names a DOP field
-  std::optional<float> dop;             // positive; none when the field is empty
+  std::optional<float> dop;             // positive; none when the field is empty or no number
   std::optional<UtmPosition> position;  // grid positions have no zone; in metres either way
   double secondOfDay = 0;
 };

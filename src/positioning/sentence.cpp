@@ -1,5 +1,7 @@
 #include "positioning/sentence.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "core/text.h"
@@ -23,11 +25,13 @@ std::optional<int> NumberOf(const GpsSentenceTable& table, GpsFieldKind kind) {
 
 bool IsBlank(Field field) { return !field || field->find_first_not_of(' ') == std::string_view::npos; }
 
+bool HasDigit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
+
 // `letters` are those of the positive and the negative hemisphere.
 std::optional<double> Degrees(Field angle, std::size_t degreeDigits, double limit, Field hemisphere,
                               std::string_view letters) {
   constexpr std::size_t kMinutesWidth = 8;
-  if (IsBlank(angle) || IsBlank(hemisphere) || !Contains(letters, hemisphere->substr(0, 1))) return std::nullopt;
+  if (!HoldsNumber(angle) || IsBlank(hemisphere) || !Contains(letters, hemisphere->substr(0, 1))) return std::nullopt;
   const double degrees =
       ParseDouble(Slice(*angle, 0, degreeDigits)) + ParseDouble(Slice(*angle, degreeDigits, kMinutesWidth)) / 60;
   if (!(std::abs(degrees) <= limit)) return std::nullopt;
@@ -36,9 +40,8 @@ std::optional<double> Degrees(Field angle, std::size_t degreeDigits, double limi
 
 std::optional<double> Length(Field field) {
   constexpr double kFarthest = 1e10;  // beyond any false origin, in feet too
-  if (IsBlank(field)) return std::nullopt;
+  if (!HoldsNumber(field)) return std::nullopt;
   const double length = ParseDouble(*field);
-  if (std::isnan(length)) return 0;
   return std::abs(length) < kFarthest ? std::optional(length) : std::nullopt;
 }
 
@@ -55,6 +58,8 @@ Field LabelledField(std::string_view block, std::string_view label) {
 }
 
 }  // namespace
+
+bool HoldsNumber(Field field) { return field && HasDigit(*field); }
 
 unsigned ChecksumOf(std::string_view sentence) {
   unsigned sum = 0;
@@ -77,6 +82,13 @@ Field FieldOf(std::string_view sentence, const GpsSentenceTable& table, GpsField
 }
 
 bool IsGridSentence(const GpsSentenceTable& table) { return NumberOf(table, NORTHING).has_value(); }
+
+bool HasGarbledCoordinate(std::string_view sentence, const GpsSentenceTable& table) {
+  return std::ranges::any_of(std::array{LATITUDE, LONGITUDE, NORTHING, EASTING}, [&](GpsFieldKind kind) {
+    const Field field = FieldOf(sentence, table, kind);
+    return !IsBlank(field) && !HoldsNumber(field);
+  });
+}
 
 std::optional<Geodetic> GeodeticOf(std::string_view sentence, const GpsSentenceTable& table) {
   const auto field = [&](GpsFieldKind kind) { return FieldOf(sentence, table, kind); };

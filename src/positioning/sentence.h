@@ -3,7 +3,8 @@
 //   $GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47
 //   >37=5432109.87,38=412345.67
 //
-// A coordinate that is empty, or that no place on earth has, counts as missing. It is never taken for 0.
+// A coordinate that is empty, that is no number, or that no place on earth has, counts as missing. It is never
+// taken for 0.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,13 @@ bool HasGoodChecksum(std::string_view sentence);
 // Without the checksum. Nothing when the table has no such field, or the sentence ends before it.
 std::optional<std::string_view> FieldOf(std::string_view sentence, const GpsSentenceTable& table, GpsFieldKind kind);
 
+// Whether a field holds a number: one without a digit does not, whatever else it holds.
+bool HoldsNumber(std::optional<std::string_view> field);
+
+// Whether a latitude, longitude, northing or easting holds something, but no number, like a station's "ERR".
+// A receiver without a fix leaves them empty instead; such a line is rejected like one that fails its checksum.
+bool HasGarbledCoordinate(std::string_view sentence, const GpsSentenceTable& table);
+
 // Whether the position is a northing and an easting, or else a latitude and a longitude.
 bool IsGridSentence(const GpsSentenceTable& table);
 
@@ -38,7 +46,7 @@ char GridUnitLetterOf(std::string_view sentence);
 // 0 for a sentence without a time.
 double SecondOfDayOf(std::string_view sentence, const GpsSentenceTable& table);
 
-// The labels of a total station's block. Each value ends at a comma, and one that is not a number gives 0.
+// The labels of a total station's block. Each value ends at a comma; one that is not a number gives no position.
 inline constexpr std::string_view kNorthingLabel = "37=";
 inline constexpr std::string_view kEastingLabel = "38=";
 

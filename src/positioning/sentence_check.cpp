@@ -44,14 +44,21 @@ void TakeDopLine(const std::string& line) {
   RecordLine(line, kGpsItem);
 }
 
+// A line whose coordinates are no numbers holds no position to decode.
+LineVerdict PositionOrRejected(std::string_view line, GpsInputType type) {
+  const std::optional<GpsSentenceTable> table = SentenceTableOf(type);
+  return table && HasGarbledCoordinate(line, *table) ? LineVerdict::REJECTED : LineVerdict::POSITION;
+}
+
 }  // namespace
 
 LineVerdict CheckGpsLine(std::string_view line, GpsInputType type, std::string_view sentenceId) {
   constexpr std::string_view kDopSentence = "GSA";
   if (line.size() > kLongestGpsLine || !line.starts_with('$')) return LineVerdict::REJECTED;
-  if (type == GpsInputType::RTS_PGGA) return Contains(line, sentenceId) ? LineVerdict::POSITION : LineVerdict::OTHER;
+  if (type == GpsInputType::RTS_PGGA)
+    return Contains(line, sentenceId) ? PositionOrRejected(line, type) : LineVerdict::OTHER;
   if (!HasGoodChecksum(line)) return LineVerdict::REJECTED;
-  if (Contains(line, sentenceId)) return LineVerdict::POSITION;
+  if (Contains(line, sentenceId)) return PositionOrRejected(line, type);
   if (type == GpsInputType::GGA_GSA && Contains(line, kDopSentence)) return LineVerdict::DOP;
   return LineVerdict::DROPPED;
 }

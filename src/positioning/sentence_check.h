@@ -1,6 +1,7 @@
 // The check of each line that the GPS reader hands over, and what becomes of it:
 //
-//   bad ('$' missing, no '*', wrong checksum, too long)     recorded as rejected, and nothing else
+//   bad ('$' missing, no '*', wrong checksum, too long,     recorded as rejected, and nothing else
+//        or a coordinate that is no number)
 //   the position sentence                                    decoded at most once per display interval, recorded
 //   GSA, for GGA/GSA: the first after a decoded position    its DOP is shown, and it is recorded
 //   any other line of an RTS pGGA receiver                   recorded

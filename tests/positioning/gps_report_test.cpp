@@ -1,4 +1,5 @@
 #include "positioning/gps_report.h"
+#include "core/text.h"
 #include "positioning/gps_fix.h"
 
 namespace kuv {
@@ -50,6 +51,21 @@ TEST(GpsReport, AFixWithoutAPositionOrEnoughSatellitesIsShownButNotUsable) {
   }
 }
 
+// Read as 0, they would be a place far from any survey, and the map's origin.
+TEST(GpsReport, ACoordinateThatIsNoNumberIsNoPosition) {
+  const std::pair<std::string_view, GpsInputType> cases[] = {
+      {"$GPGGA,123508,ERR,N,ERR,E,0,00,,,M,,,", RTS_PGGA},
+      {"$GPGGA,123519,ERR,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", GGA},
+      {"$GPGGA,123519,4807.038,N,-,E,1,08,0.9,545.4,M,46.9,M,,*47", GGA},
+      {"$GPLLK,113616.00,041006,nan,M,5432109.87,M,3,08,0.010,1212.1,M*47", LLK},
+  };
+  for (const auto& [sentence, type] : cases) {
+    const GpsReport report = Decode(sentence, type);
+    EXPECT_FALSE(report.usable) << sentence;
+    EXPECT_EQ(report.position, std::nullopt) << sentence;
+  }
+}
+
 TEST(GpsReport, NumbersTheQualityOfAPosSentenceFromOne) {
   const GpsReport report = Decode(
       "$PASHR,POS,0,03,183530.00,2037.76012,N,08704.07373,W,058.48,,359.4,000.0,+000.0,12.3,2.2,0.0,1.0,BQ00*20", POS);
@@ -90,6 +106,15 @@ TEST(GpsReport, ShowsAngleFieldsInDegreesMinutesAndSeconds) {
 TEST(GpsReport, TakesThePdopOfAGsaLine) {
   EXPECT_THAT(DopOfGsa("$GPGSA,A,3,04,05,,09,12,,,24,,,,,12.3,1.3,2.1*39"), Optional(12.3F));
   EXPECT_EQ(DopOfGsa("$GPGSA,A,1,,,,,,,,,,,,,,,*1E"), std::nullopt);
+}
+
+// It would show as P:0.0, and pass any warning mask.
+TEST(GpsReport, ADopThatIsNoNumberIsUnknown) {
+  for (const char* dop : {" ", "abc", "-", "nan(1)", "1e99"}) {
+    EXPECT_EQ(Decode(Format("$GPGGA,123519,4807.038,N,01131.000,E,1,08,%s,545.4,M,46.9,M,,*47", dop)).dop, std::nullopt)
+        << dop;
+    EXPECT_EQ(DopOfGsa(Format("$GPGSA,A,3,04,05,,09,12,,,24,,,,,%s,1.3,2.1*39", dop)), std::nullopt) << dop;
+  }
 }
 
 TEST(AntennaStep, DropsAnOutlierButFollowsTheAntennaWhereverItHasReallyGone) {

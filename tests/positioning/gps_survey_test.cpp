@@ -109,6 +109,27 @@ TEST(GpsSurvey, AnRtsPggaStationThatSendsNoChecksumGivesPositions) {
   EXPECT_EQ(rig.RecordsOf("@#!?\""), expected);
 }
 
+// Taken for a first position at 0, 0, the station's "ERR" would make the map's origin, and the good positions
+// after it outliers until enough of them agreed.
+TEST(GpsSurvey, AnRtsPggaLineWithoutNumbersIsRejectedAndCostsNoPosition) {
+  Rig rig({.screen = "640x480", .settings = GpsOnlyOf(RTS_PGGA)});
+  rig.StartLogging();
+  const std::string garbled = "$GPGGA,123508,ERR,N,ERR,E,0,00,,,M,,,";
+  rig.FromGps(garbled + "\r\n");
+  Records expected = GpsRecords(garbled, 0, ' ', kStart, "?\"");
+  for (int second = 1; second <= 6; ++second) {
+    rig.Advance(1000);
+    const std::string line =
+        Format("$GPGGA,1235%02d,%.2f,N,412345.67,E,1,08,0.9,545.4,M,,,", 8 + second, 5432100.0 + second);
+    rig.FromGps(line + "\r\n");
+    Append(expected, GpsRecords(line, second, 'p', kStart + 1000 * second));
+  }
+  rig.Keys("Return");
+  rig.EndRun();
+  EXPECT_EQ(rig.RecordsOf("@#!?\""), expected);
+  EXPECT_THAT(rig.Events(), ElementsAre("$STARTED1", "$PAUSED", "$F      6", "$P      6"));
+}
+
 TEST(GpsSurvey, ALineThatBeganBeforeGoIsNeitherRecordedNorCounted) {
   Rig rig({.settings = GpsOnlyOf(GGA)});
   rig.OpenFile();

@@ -39,10 +39,12 @@ TEST(RtsBlockFramer, GivesTheBlockSoFarAtEachLineEndFromItsPositionOn) {
       << "a line under way is not yet part of it";
 }
 
-TEST(RtsBlockFramer, AnEmptyValueIsMissingAndAnyOtherTextIsZero) {
-  for (const char* block : {">37=,38=2\r\n", ">37=1,38=\r\n", ">37=1\r\n38=\r\n", ">37=1\r\n"})
+TEST(RtsBlockFramer, AValueThatIsEmptyOrNoNumberGivesNoPosition) {
+  for (const char* block : {">37=,38=2\r\n", ">37=1,38=\r\n", ">37=1\r\n38=\r\n", ">37=1\r\n", ">37=x,38=2\r\n",
+                            ">37=ERR\r\n38=ERR\r\n", ">37=1,38=nan\r\n", ">37=-,38=2\r\n"})
     EXPECT_THAT(FramesIn<RtsBlockFramer>(block), ElementsAre(Begins())) << block;
-  EXPECT_THAT(FramesIn<RtsBlockFramer>(">37=x,38=2\r\n"), ElementsAre(Begins(), At(2, 0, ">37=x,38=2")));
+  EXPECT_THAT(FramesIn<RtsBlockFramer>(">37=1x,38=2\r\n"), ElementsAre(Begins(), At(2, 1, ">37=1x,38=2")))
+      << "a number is read as far as it goes";
 }
 
 TEST(RtsBlockFramer, KeepsTheBlockAsItCameButForItsCarriageReturnsAndLastLineFeed) {
