@@ -7,6 +7,7 @@
 
 #include "core/text.h"
 #include "core/text_fields.h"
+#include "positioning/angles.h"
 #include "positioning/sentence.h"
 
 namespace kuv {
@@ -58,13 +59,11 @@ std::optional<UtmPosition> PositionOf(std::string_view sentence, const GpsSenten
   return place ? std::optional(GeodeticToUtm(*place)) : std::nullopt;
 }
 
-// Seconds are the fraction of the minutes, which begins at `point`.
+// With every decimal of the minutes, so that the seconds are rounded only once.
 std::string AngleText(std::string_view field, std::size_t degreeDigits) {
-  const std::size_t point = degreeDigits + 2;
-  const float seconds = ParseFloat(Slice(field, point)) * 60;
-  std::string_view degrees = Slice(field, 0, degreeDigits);
-  if (degreeDigits == 3 && degrees.starts_with('0')) degrees.remove_prefix(1);
-  return std::string(degrees) + "\u00B0" + std::string(Slice(field, degreeDigits, 2)) + "'" + Format("%-7.4f", seconds);
+  constexpr double kMinutesPerDegree = 60;
+  return DegreesMinutesSecondsText(ParseInt(Slice(field, 0, degreeDigits)) +
+                                   ParseDouble(Slice(field, degreeDigits)) / kMinutesPerDegree);
 }
 
 }  // namespace

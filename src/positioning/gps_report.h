@@ -41,7 +41,7 @@ GroundPoint WorkingPositionOf(const UtmPosition& position, GpsInputType type, Le
 // A quality number's label, or "UNKW".
 std::string_view FixQualityLabel(int quality);
 
-// ddmm.mmmm and dddmm.mmmm as shown: degrees, minutes and seconds, as in 51°28'7.4040. Degrees lose a leading 0.
+// ddmm.mmmm and dddmm.mmmm as shown: degrees, minutes and seconds, as in 51°28'07.4040 and 11°31'00.0000.
 std::string LatitudeText(std::string_view field);
 std::string LongitudeText(std::string_view field);
 

@@ -1,12 +1,13 @@
 #include "positioning/gps_simulator.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "core/run_state.h"
 #include "core/services.h"
 #include "core/text.h"
+#include "positioning/angles.h"
 #include "positioning/position_items.h"
 #include "positioning/positioning.h"
 #include "positioning/sentence.h"
@@ -49,11 +50,9 @@ void PauseReceiver() {
 
 // Degrees and minutes as wide as the field was, which keeps its decimals.
 std::string AngleField(double degrees, int degreeDigits, std::string_view was) {
-  const double whole = std::floor(std::abs(degrees));
   const std::size_t point = was.find('.');
   const int decimals = point == std::string_view::npos ? 4 : static_cast<int>(was.size() - point - 1);
-  return Format("%0*d%0*.*f", degreeDigits, static_cast<int>(whole), decimals + 3, decimals,
-                (std::abs(degrees) - whole) * 60);
+  return DegreesMinutesField(degrees, degreeDigits, decimals);
 }
 
 std::string WithField(std::string_view sentence, std::string_view field, const std::string& text) {

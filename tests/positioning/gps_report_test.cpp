@@ -97,10 +97,14 @@ TEST(GpsReport, TakesAnRtsPggaGridInFeetWhenTheSentenceSaysSo) {
               1000, 1e-9);
 }
 
+// Seconds are taken from every decimal of the minutes and rounded once, so that 59.99996 of them carry.
 TEST(GpsReport, ShowsAngleFieldsInDegreesMinutesAndSeconds) {
-  EXPECT_EQ(LatitudeText("5128.1234"), "51\u00B028'7.4040 ");
-  EXPECT_EQ(LongitudeText("01131.000"), "11\u00B031'0.0000 ");
+  EXPECT_EQ(LatitudeText("5128.1234"), "51\u00B028'07.4040");
+  EXPECT_EQ(LatitudeText("4759.99999999"), "48\u00B000'00.0000");
+  EXPECT_EQ(LongitudeText("01131.000"), "11\u00B031'00.0000");
   EXPECT_EQ(LongitudeText("12118.8446777"), "121\u00B018'50.6807");
+  EXPECT_EQ(LongitudeText("00859.9999994"), "09\u00B000'00.0000");
+  EXPECT_EQ(LongitudeText("00859.999999"), "08\u00B059'59.9999");
 }
 
 TEST(GpsReport, TakesThePdopOfAGsaLine) {

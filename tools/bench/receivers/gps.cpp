@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "positioning/angles.h"
 
 namespace kuv::bench {
 namespace {
@@ -21,14 +22,10 @@ std::string TimeText(double seconds) {
                 hundredths % 100);
 }
 
-// Degrees and minutes, as ddmm.mmmm or dddmm.mmmm with that many decimals.
-std::string AngleText(double degrees, int degreeDigits, int decimals) {
-  const double whole = std::floor(degrees);
-  return Format("%0*d%0*.*f", degreeDigits, ToInt(whole), decimals + 3, decimals, (degrees - whole) * 60);
-}
-
+// With that many decimals of minutes.
 std::string LatLon(const Place& place, int decimals) {
-  return AngleText(LatitudeOf(place), 2, decimals) + ",N," + AngleText(LongitudeOf(place), 3, decimals) + ",E";
+  return DegreesMinutesField(LatitudeOf(place), 2, decimals) + ",N," +
+         DegreesMinutesField(LongitudeOf(place), 3, decimals) + ",E";
 }
 
 std::string Gga(const Epoch& e) {
