@@ -16,7 +16,7 @@ constexpr int kSecondsDecimals = 4;
 struct AngleParts {
   std::int64_t degrees = 0;
   int minutes = 0;
-  int seconds = 0;            // unless minutes are the last part
+  int seconds = 0;            // 0 where the minutes are the last part
   std::int64_t fraction = 0;  // the decimals of the last part, as a whole number
 };
 
@@ -28,7 +28,7 @@ std::int64_t TenTo(int power) {
 
 // The one rounding: to a whole number of the last decimal, from which each part is taken in turn.
 AngleParts Split(double degrees, bool withSeconds, int decimals) {
-  constexpr int kSixty = 60;
+  constexpr int kSixty = 60;  // minutes to a degree, and seconds to a minute
   const std::int64_t scale = TenTo(decimals);
   const double size = std::isfinite(degrees) ? std::min(std::abs(degrees), kFullTurn) : 0;
   std::int64_t units = std::llround(size * (withSeconds ? kSixty * kSixty : kSixty) * static_cast<double>(scale));
