@@ -217,6 +217,29 @@ TEST(QzVq7Survey, ASteadyStreamOfSaturatedWordsIsRecordedWholeAtThePaceAndBackTo
   }
 }
 
+// The bench's field has metal in it, and some of its frames hold a lead among their words.
+TEST(QzVq7Survey, ASurveyAtThePaceRecordsAndEchoesEveryFrame) {
+  Rig rig({.settings = [](Settings& s) {
+    EveryFrame(s);
+    s.dataOutput = true;
+  }});
+  rig.StartLogging();
+  const std::unique_ptr<Simulator> instrument = SimulateQzVq7();
+  Records expected;
+  int held = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    rig.Advance(47);
+    const std::string sent = instrument->Emit(frame * 0.047);
+    held += sent.find_first_of("Tt", 1) < kQzVq7FrameLength;
+    rig.FromInstrument(sent);
+    expected.push_back(RecordOf(sent, rig.Now()));
+  }
+  rig.Keys("Return");
+  EXPECT_EQ(rig.RecordsOf("T"), expected);
+  EXPECT_EQ(rig.device.output.Receive().size(), 300 * 38);
+  EXPECT_GT(held, 0) << "no frame of the walk was held";
+}
+
 // A frame whose last byte came while the run recorded is in the file before the record that ends the recording.
 TEST(QzVq7Survey, AFrameThatTheReaderStillHoldsIsRecordedBeforeThePause) {
   Rig rig({.settings = [](Settings& s) { EveryFrame(s); }});
