@@ -171,7 +171,12 @@ void SetLinkTimer(int periodMs) {
 
 void TakeInFramesOnTheirWay() {
   constexpr int kReaderWakesMs = 10;  // after the silence, on a busy host
-  platform::ServeSendsUntil([] { return !gInstrumentLink.frameOnItsWay; }, kBurstEndsMs + kReaderWakesMs);
+  const Tick now = platform::TickCount();
+  const auto taken = [now] {
+    const Tick next = gInstrumentLink.frameOnItsWay;
+    return next == 0 || platform::TicksBetween(now, next) > 0;
+  };
+  platform::ServeSendsUntil(taken, kBurstEndsMs + kReaderWakesMs);
 }
 
 void RestartStations() {

@@ -23,8 +23,9 @@ bool RunsFree();
 int LinkTimerPeriod(bool logging);
 void SetLinkTimer(int periodMs);
 
-// Before the run's state changes: the frames that have come are handled first, though the reader may still be
-// waiting for the end of their burst to be sure of them. It waits no longer than that end takes.
+// Before the run's state changes: the frames whose last byte has come are handled first, though the reader may still
+// be waiting for the end of their burst to be sure of them, and those that come later are left for after the
+// change. It waits no longer than the end of a burst takes.
 void TakeInFramesOnTheirWay();
 
 // The next reading is the first of the station in force.

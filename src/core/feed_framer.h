@@ -4,6 +4,7 @@
 #include <atomic>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -26,39 +27,48 @@ concept TakesBursts = requires(Framer framer, std::uint8_t byte, platform::Tick 
   framer.Push(byte, tick);
   framer.EndBurst();
   { framer.HoldsBytes() } -> std::same_as<bool>;
-  { framer.HoldsAFrame() } -> std::same_as<bool>;
+  { framer.FirstHeldTick() } -> std::same_as<std::optional<platform::Tick>>;
 };
 
-// Pushes each byte of the port into the framer and hands on each frame that comes out. Returns when the port is
-// closed, the thread is stopped, or `onFrame` returns false; one that returns nothing takes every frame.
+// Pushes each byte of the port into the framer and hands on each frame that comes out, one by one from a framer that
+// takes bursts. Returns when the port is closed, the thread is stopped, or `onFrame` returns false; one that returns
+// nothing takes every frame.
 template <typename Framer, typename OnFrame>
 void FeedFramer(const platform::SerialPort& port, Framer&& framer, OnFrame onFrame) {
-  const auto handOn = [&onFrame](auto& frame) {
-    if constexpr (std::is_void_v<decltype(onFrame(std::move(*frame)))>) {
-      onFrame(std::move(*frame));
+  const auto handOn = [&onFrame](auto&& frame) {
+    if constexpr (std::is_void_v<decltype(onFrame(std::move(frame)))>) {
+      onFrame(std::move(frame));
       return true;
     } else {
-      return onFrame(std::move(*frame));
+      return onFrame(std::move(frame));
     }
   };
   if constexpr (TakesBursts<Framer>) {
-    // Tells the logging window, which waits for a frame that came before the operator's command, that one may be
-    // on its way. A frame of a burst keeps the tick of its last byte, whenever the end of the burst settles it.
-    std::atomic<bool>& onItsWay = gInstrumentLink.frameOnItsWay;
+    // Tells the logging window, which takes in the frames that came before the operator's command, which may be on
+    // their way. A frame of a burst keeps the tick of its last byte, whenever the end of the burst settles it.
+    std::atomic<platform::Tick>& onItsWay = gInstrumentLink.frameOnItsWay;
+    const auto firstHeld = [&framer] { return framer.FirstHeldTick().value_or(0); };
     while (port.IsOpen() && platform::KeepRunning()) {
       const auto byte = framer.HoldsBytes() ? port.ReadByte(kBurstEndsMs) : port.ReadByte();
       if (!byte && !(port.IsOpen() && platform::KeepRunning())) break;
-      onItsWay = true;
-      auto frame = byte ? framer.Push(*byte, platform::TickCount()) : framer.EndBurst();
-      const bool goOn = !frame || handOn(frame);
-      onItsWay = framer.HoldsAFrame();
+      const platform::Tick tick = platform::TickCount();
+      if (byte) onItsWay = framer.FirstHeldTick().value_or(tick);
+      auto frames = byte ? framer.Push(*byte, tick) : framer.EndBurst();
+      bool goOn = true;
+      if (frames) {
+        for (auto& frame : *frames) {
+          onItsWay = frame.tick;
+          if (goOn) goOn = handOn(std::move(frame));
+        }
+      }
+      onItsWay = firstHeld();
       if (!goOn) break;
     }
-    onItsWay = false;
+    onItsWay = 0;
   } else {
     while (const auto byte = port.ReadByte()) {
       auto frame = framer.Push(*byte);
-      if (frame && !handOn(frame)) return;
+      if (frame && !handOn(std::move(*frame))) return;
     }
   }
 }

@@ -86,8 +86,9 @@ struct InstrumentLink {
   std::atomic<bool> replyReceived = false;
   bool timerSlowed = false;  // by a break
 
-  // While the reader takes a byte in, or holds a whole frame that the end of its burst will settle.
-  std::atomic<bool> frameOnItsWay = false;
+  // The tick of the oldest frame that the reader has not handed over yet: one that it is handing over, one that the
+  // end of its burst will settle, or one that the byte it is taking in may end. 0 for none.
+  std::atomic<Tick> frameOnItsWay = 0;
 
   std::atomic<unsigned> markerLineStatus = 0;
 };

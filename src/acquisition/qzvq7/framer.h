@@ -35,8 +35,11 @@ class QzVq7Framer {
   // Nothing came for a while: the burst has ended.
   std::optional<QzVq7Frames> EndBurst();
 
-  // Whether the bytes held hold a frame, which a silence or the next bytes will settle.
-  bool HoldsAFrame() const { return !held_.empty(); }
+  // The tick of the oldest frame that the bytes held may hold, which a silence or the next bytes will settle.
+  std::optional<platform::Tick> FirstHeldTick() const {
+    if (held_.empty()) return std::nullopt;
+    return held_.front().tick;
+  }
   bool HoldsBytes() const { return !bytes_.empty(); }
 
   // The memory that its buffers take.

@@ -9,14 +9,12 @@ namespace kuv {
 
 void QzVq7ReaderThread(const platform::SerialPort& port) {
   InstrumentLink& link = gInstrumentLink;
-  FeedFramer(port, QzVq7Framer(), [&](QzVq7Frames frames) {
-    for (InstrumentFrame& frame : frames) {
-      NoteFrameHeard(frame.tick);
-      if (!CountFrame(link.frameCount, link.framesPerMessage)) continue;
-      if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
-      AddMarkerFlags(frame.bytes, link.markerLineStatus != 0, gTrigger.markerKeyDown);
-      SendFrame(UM_QZVQ7_READING, std::move(frame));
-    }
+  FeedFramer(port, QzVq7Framer(), [&](InstrumentFrame frame) {
+    NoteFrameHeard(frame.tick);
+    if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
+    if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
+    AddMarkerFlags(frame.bytes, link.markerLineStatus != 0, gTrigger.markerKeyDown);
+    SendFrame(UM_QZVQ7_READING, std::move(frame));
   });
 }
 
