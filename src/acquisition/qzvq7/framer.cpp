@@ -14,7 +14,7 @@ constexpr std::string_view kEndMark = "\xFF\xFF";
 constexpr std::size_t kLongestPiece = kQzVq7FrameOnTheWire - 1;
 // Frames back to back, as a backlog read at once, may read two ways for as long as they last. Beyond either bound
 // the reading in step is taken as it stands. Every frame held keeps its own counts, and a byte costs as many of
-// them as there are frames held: so a byte costs at most about six times a byte in step.
+// them as there are frames held: with eight, a byte of an awkward stream costs a few times one in step.
 constexpr std::size_t kMostHeld = 10 * kQzVq7FrameOnTheWire;
 constexpr std::size_t kMostFramesHeld = 8;
 constexpr int kNoWay = std::numeric_limits<int>::max() / 2;
@@ -50,7 +50,7 @@ std::optional<QzVq7Frames> QzVq7Framer::Push(std::uint8_t byte, platform::Tick t
 
   QzVq7Frames frames;
   HandOverEach(&QzVq7Framer::Settled, frames);
-  if (bytes_.size() > kMostHeld || held_.size() > kMostFramesHeld) HandOverEach(&QzVq7Framer::BestAsItStands, frames);
+  if (bytes_.size() > kMostHeld || held_.size() > kMostFramesHeld) HandOverAsItStands(frames);
   // Without a candidate, a frame can only begin among the last 15 bytes: in step, the frame failed its end mark.
   if (held_.empty() ? bytes_.size() >= kQzVq7FrameOnTheWire : bytes_.size() > kMostHeld) StartAnywhere();
   if (frames.empty()) return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<QzVq7Frames> QzVq7Framer::Push(std::uint8_t byte, platform::Tick t
 
 std::optional<QzVq7Frames> QzVq7Framer::EndBurst() {
   QzVq7Frames frames;
-  HandOverEach(&QzVq7Framer::BestAsItStands, frames);
+  HandOverAsItStands(frames);
   Restart();
   if (frames.empty()) return std::nullopt;
   return frames;
@@ -146,10 +146,29 @@ void QzVq7Framer::HandOverEach(bool (QzVq7Framer::*due)(const Candidate&) const,
   }
 }
 
-// What overlaps the frame handed over cannot be a frame too.
+// The frames laid end to end from the start, as far as a reading through all of them needs no more cut pieces than
+// the best, go together, and what is left is weighed once: so a long tie costs no more than a frame in step.
+void QzVq7Framer::HandOverAsItStands(QzVq7Frames& frames) {
+  std::size_t end = 0;
+  for (const Candidate& candidate : held_) {
+    const std::size_t start = candidate.end - kQzVq7FrameOnTheWire;
+    if (freeStarts_ != 1 || start > end) break;
+    if (start < end || candidate.kept.back() != cuts_.back()) continue;
+    frames.push_back({bytes_.substr(start, kQzVq7FrameLength), candidate.tick});
+    end = candidate.end;
+  }
+  if (end > 0) DropUpTo(end);
+  HandOverEach(&QzVq7Framer::BestAsItStands, frames);
+}
+
 void QzVq7Framer::HandOver(std::size_t index, QzVq7Frames& frames) {
   const std::size_t end = held_[index].end;
   frames.push_back({bytes_.substr(end - kQzVq7FrameOnTheWire, kQzVq7FrameLength), held_[index].tick});
+  DropUpTo(end);
+}
+
+// What overlaps a frame handed over cannot be a frame too.
+void QzVq7Framer::DropUpTo(std::size_t end) {
   std::erase_if(held_, [&](const Candidate& other) { return other.end < end + kQzVq7FrameOnTheWire; });
   for (Candidate& later : held_) later.end -= end;
   bytes_.erase(0, end);

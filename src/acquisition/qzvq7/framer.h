@@ -61,7 +61,9 @@ class QzVq7Framer {
   bool BestAsItStands(const Candidate& candidate) const;
   bool InStep(const Candidate& candidate) const;
   void HandOverEach(bool (QzVq7Framer::*due)(const Candidate&) const, QzVq7Frames& frames);
+  void HandOverAsItStands(QzVq7Frames& frames);
   void HandOver(std::size_t index, QzVq7Frames& frames);
+  void DropUpTo(std::size_t end);
   void StartAnywhere();
   void Restart();
   void Recount();
