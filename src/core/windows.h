@@ -33,7 +33,6 @@ struct LoggingWindows {
   platform::Window barQ;  // the conductivity meters have these two in place of `bars`
   platform::Window barI;
   std::array<platform::Control, buttonLimit> monitorButtons;
-  std::array<bool, buttonLimit> monitorButtonEnabled = {true, true, true, true};
   std::array<platform::Control, buttonLimit> standbyButtons;
   platform::Control pause;
   int focusButton = 0;  // the one that Enter presses
@@ -41,11 +40,8 @@ struct LoggingWindows {
 
 inline LoggingWindows gLogWindows;
 
-// The command of a disabled button does not run by key or Enter either, so the state is kept beside the button.
-inline void EnableMonitorButton(int index, bool enabled) {
-  gLogWindows.monitorButtons.at(index).Enable(enabled);
-  gLogWindows.monitorButtonEnabled.at(index) = enabled;
-}
+// The command of a disabled button does not run by key or Enter either: see ButtonIsEnabled.
+inline void EnableMonitorButton(int index, bool enabled) { gLogWindows.monitorButtons.at(index).Enable(enabled); }
 
 // The logging window's timer, and the only one.
 inline constexpr int IDT_LOGGING = 1;

@@ -63,6 +63,8 @@ void EnableButtonsForNewRun() {
   EnableMonitorButton(LoggingWindows::menuButton, ready);
 }
 
-bool ButtonIsEnabled(int index) { return gLogging.state != LOG_MONITOR || gLogWindows.monitorButtonEnabled.at(index); }
+bool ButtonIsEnabled(int index) {
+  return gLogging.state != LOG_MONITOR || gLogWindows.monitorButtons.at(index).IsEnabled();
+}
 
 }  // namespace kuv

@@ -49,6 +49,7 @@ class Control {
 
   void Show(bool shown) const;
   void Enable(bool enabled) const;
+  bool IsEnabled() const;  // as the program last set it; a control begins enabled, and so counts an empty handle
 
   void SetText(std::string_view text) const;
   std::string Text() const;

@@ -172,6 +172,12 @@ void Control::Enable(bool enabled) const {
   if (auto* widget = As<QWidget>(control_)) widget->setEnabled(enabled);
 }
 
+// Of the control itself: a dialog over its window leaves it as it was.
+bool Control::IsEnabled() const {
+  const auto* widget = As<QWidget>(control_);
+  return widget == nullptr || widget->isEnabledTo(widget->parentWidget());
+}
+
 void Control::SetText(std::string_view text) const {
   const QString wanted = ToQt(text);
   if (auto* edit = As<QLineEdit>(control_)) {
