@@ -59,9 +59,11 @@ void LineReplay::Cut() {
 // The left edge shows a line from the first column beyond it, and the widest pen reaches two pixels further.
 bool LineReplay::PassedLeftEdge() const { return x_ < -(kProfileStep + kWidestPenOverhang); }
 
+// Into the live curves, which end where the strip's would, so that the next live reading joins the redrawn strip.
 void LineReplay::Draw() const {
   const platform::Canvas canvas(gLogWindows.curve);
-  ProfileCurves curves;
+  ProfileCurves& curves = gProfilePlot.curves;
+  curves.Break();
   for (auto reading = newestFirst_.rbegin(); reading != newestFirst_.rend(); ++reading) {
     if (reading->cut) {
       curves.Break();

@@ -3,7 +3,7 @@
 // The walk goes backwards from the file's end, and leftwards from the strip's. It stops at the line's header or
 // once it has passed the left edge, so its cost does not grow with the file. Each instrument family tells it what
 // records mean. What it collected is then drawn from the oldest reading on, by the rule by which the live strip
-// draws each reading. The live strip's own curves are left as they are.
+// draws each reading, and the live curves are left as the strip would have left them.
 #pragma once
 
 #include <functional>
@@ -45,7 +45,7 @@ class LineReplay {
   // Whether the columns still to come lie too far left to leave a pixel on the strip.
   bool PassedLeftEdge() const;
 
-  // Draws all that was collected.
+  // Draws all that was collected, and the live curves end where it ends.
   void Draw() const;
 
  private:

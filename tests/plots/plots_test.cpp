@@ -4,6 +4,7 @@
 #include "core/status_panel.h"
 #include "core/windows.h"
 #include "plots/bars.h"
+#include "plots/line_replay.h"
 #include "plots/plot_windows.h"
 #include "plots/profile.h"
 #include "support/fixtures.h"
@@ -73,6 +74,25 @@ TEST_F(Plots, TheWidestPenScrollsOutWithoutLeavingAPixel) {
   EXPECT_FALSE(PixelsOf(gLogWindows.curve) == empty);
   for (int step = 0; step < 170; ++step) ScrollProfile();
   EXPECT_TRUE(PixelsOf(gLogWindows.curve) == empty);
+}
+
+// Where the redraw from the file ends, the next live reading joins its curves, as it joins the strip's own.
+TEST_F(Plots, AReadingAfterARedrawJoinsTheRedrawnCurves) {
+  BecomeModel({InstrumentType::JQ});
+  ShowLoggingWindow();
+  const ChannelRows older = {40, 90};
+  const ChannelRows newer = {60, 70};
+  const ChannelRows next = {200, 10};
+  for (const ChannelRows& rows : {older, newer, next}) DrawProfileStep(rows);
+  const platform::Bitmap live = PixelsOf(gLogWindows.curve);
+
+  RepaintLoggingAndCurve();
+  LineReplay replay;
+  replay.AddReading(newer);
+  replay.AddReading(older);
+  replay.Draw();
+  DrawProfileStep(next);
+  EXPECT_TRUE(PixelsOf(gLogWindows.curve) == live);
 }
 
 }  // namespace
