@@ -26,7 +26,7 @@ int PortraitSpeedBarTop() { return gScreenMetrics.curveTop + gScreenMetrics.curv
 void GiveSensorRowsRoom() {
   ScreenMetrics& screen = gScreenMetrics;
   const int room = screen.buttonTop - (PortraitSpeedBarTop() + screen.speedBarHeight);
-  const int needed = kMostJwxSensors * platform::DigitRowHeight(gDrawingKit.fontSmall);
+  const int needed = kMostJwxSensors * LeastSensorRowHeight();
   screen.curveHeight -= std::max(needed - room, 0);
 }
 
@@ -66,13 +66,13 @@ void LayoutLandscape() {
   layout.panelLeft = ScaleX(8) + screen.curveWidth;
 }
 
-// Four rows; and for the magnetometer in landscape, room for six sensors in the small font with a pixel between
-// their digits, which the rows beneath give up where the screen has it to spare.
+// Four rows; and for the magnetometer in landscape, room for six sensors in the small font, which the rows beneath
+// give up where the screen has it to spare.
 int ValueRowsBottom() {
   const LoggingLayout& layout = gLogLayout;
   const int four = layout.valueRow4Top + layout.rowHeight;
   if (!ModelIs(JWX)) return four;
-  const int six = layout.valueRow1Top + kMostJwxSensors * (platform::CapHeight(gDrawingKit.fontSmall) + 1);
+  const int six = layout.valueRow1Top + kMostJwxSensors * LeastSensorRowHeight();
   constexpr int kRowsBeneath = 6;  // line, station and four of GPS
   const int spare = gScreenMetrics.clientHeight - (four + kRowsBeneath * layout.rowHeight + 2 * ScaleY(2));
   return four + std::clamp(six - four, 0, std::max(spare, 0));

@@ -96,10 +96,9 @@ struct SensorRows {
 SensorRows PackedSensorRows(int sensors) {
   const LoggingLayout& layout = gLogLayout;
   constexpr int kTighterThanRows = 3;
-  const platform::Font& font = gDrawingKit.fontSmall;
   const int bottom = ByOrientation(gScreenMetrics.buttonTop, layout.lineRowTop - ScaleY(2));
-  const int row = std::max(layout.rowHeight - kTighterThanRows, platform::DigitRowHeight(font));
-  return {layout.valueRow1Top, std::min(bottom - layout.valueRow1Top, sensors * row), font};
+  const int row = std::max(layout.rowHeight - kTighterThanRows, LeastSensorRowHeight());
+  return {layout.valueRow1Top, std::min(bottom - layout.valueRow1Top, sensors * row), gDrawingKit.fontSmall};
 }
 
 }  // namespace
@@ -154,6 +153,8 @@ void LayoutLoggingFieldsCompact() {
   const int messageTop = screen.curveTop + screen.curveHeight;
   LayoutCalibrationMessage(messageTop, std::min(messageTop + layout.rowHeight + ScaleY(5), layout.valueRow1Top));
 }
+
+int LeastSensorRowHeight() { return platform::DigitRowHeight(gDrawingKit.fontSmall); }
 
 void LayoutSensorRows() {
   const int sensors = gSettings.jwxSensorCount;

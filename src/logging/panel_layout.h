@@ -9,4 +9,8 @@ void LayoutLoggingFieldsCompact();  // portrait
 // The magnetometer's value and count fields, for its number of sensors.
 void LayoutSensorRows();
 
+// The least height of a row of five or six sensors, whose digits stand in the small font, whole and apart from the
+// next row's.
+int LeastSensorRowHeight();
+
 }  // namespace kuv
