@@ -27,6 +27,10 @@ void WriteField(const Rect& field, std::string_view text, const Font& font) {
   if (text.find_first_not_of(' ') != std::string_view::npos) Canvas(gAppWindows.logging).TextIn(field, text, font);
 }
 
+void WriteName(const Rect& field, std::string_view name, const Font& font) {
+  if (name.find_first_not_of(' ') != std::string_view::npos) Canvas(gAppWindows.logging).NameIn(field, name, font);
+}
+
 void ShowField(const Rect& field, std::string_view text, const Font& font) {
   FillField(field);
   WriteField(field, text, font);

@@ -69,6 +69,9 @@ void FillField(const platform::Rect& field, const platform::Brush& brush = gDraw
 void WriteField(const platform::Rect& field, std::string_view text,
                 const platform::Font& font = gDrawingKit.fontNormal);
 
+// The same for a name, which keeps its end, after an ellipsis, where the field is too narrow for it.
+void WriteName(const platform::Rect& field, std::string_view name, const platform::Font& font);
+
 // Clears the field and writes the text.
 void ShowField(const platform::Rect& field, std::string_view text, const platform::Font& font = gDrawingKit.fontNormal);
 

@@ -58,7 +58,7 @@ const Entries kSequences = {kLineSequences.begin(), kLineSequences.end()};
 const Entries kDirections = LabelsOf(kLineDirections, &DirectionEntry::label);
 
 void ShowNewLine(Dialog& dialog) {
-  dialog.Item(IDC_CURRENT_LINE).SetText(gSettings.surveyLine);
+  dialog.Item(IDC_CURRENT_LINE).SetName(gSettings.surveyLine);
   dialog.Item(IDC_LAST_STATION).SetText(Format("%.3f", gStation.value));
   dialog.Item(IDC_NEW_LINE).SetText(NextLineName());
   dialog.Item(IDC_NEW_LINE).LimitText(kLongestLineName);

@@ -45,7 +45,7 @@ void PaintInstrumentFields() {
   WriteLabel(gStatusPanel.line, 20, "Ln :");
   PaintStationLabel();
   if (!HasDataFile()) return;
-  WriteField(gStatusPanel.line, gSettings.surveyLine, gDrawingKit.fontBold);
+  WriteName(gStatusPanel.line, gSettings.surveyLine, gDrawingKit.fontBold);
   ShowStation();
 }
 

@@ -28,6 +28,9 @@ Font DefaultFont(Size screen);
 // Texts are UTF-8.
 int TextWidth(std::string_view text, const Font& font);
 
+// The least width of a field in which a text is drawn whole: a little too large, it is narrowed so far and no further.
+int NarrowestWidth(std::string_view text, const Font& font);
+
 // How far digits and capitals reach above the line that they stand on.
 int CapHeight(const Font& font);
 
@@ -57,6 +60,10 @@ class Canvas {
   // The same at the field's top left corner, and never outside the field. Half a digit misstates a value, so
   // a text that is a little too large is moved up or narrowed before it is cut.
   void TextIn(const Rect& field, std::string_view text, const Font& font) const;
+
+  // The same for a name, which differs from others at its end: where even narrowed it does not fit, it keeps as much
+  // of its end as fits after an ellipsis.
+  void NameIn(const Rect& field, std::string_view name, const Font& font) const;
 
   // Renders an SVG document as large as fits the area.
   void Picture(const Rect& area, std::string_view svg) const;

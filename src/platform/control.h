@@ -52,6 +52,8 @@ class Control {
   bool IsEnabled() const;  // as the program last set it; a control begins enabled, and so counts an empty handle
 
   void SetText(std::string_view text) const;
+  // Labels: a name, which keeps as much of its end as fits after an ellipsis where even narrowed it does not fit.
+  void SetName(std::string_view name) const;
   std::string Text() const;
 
   // Edit fields.

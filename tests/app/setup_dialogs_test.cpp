@@ -5,9 +5,11 @@ namespace kuv {
 namespace {
 
 using bench::ConfigPathOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::Truly;
 
 constexpr int kMode = 620;
 constexpr int kRate = 621;
@@ -140,7 +142,7 @@ TEST(SurveySetup, ALineNameIsShownAsTheFileAndTheNextStartHoldIt) {
   rig.Press("OK");
   rig.OpenFile();
   constexpr const char* kStored = "S?d ? 12345678901234567";
-  EXPECT_TRUE(rig.Sees(kStored));
+  EXPECT_THAT(rig.Texts(), Contains(Truly([&](const std::string& shown) { return IsNameOrItsEnd(shown, kStored); })));
   EXPECT_THAT(rig.RecordsOf("L"), ElementsAre("LS?d ? 12                 ")) << "the line record has room for 8";
   EXPECT_EQ(rig.SavedSettings().surveyLine, kStored);
 }

@@ -9,10 +9,13 @@ namespace kuv {
 namespace {
 
 using namespace bench;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+using testing::Truly;
 
+constexpr int kCurrentLine = 651;
 constexpr int kNewLine = 674;
 constexpr int kLineIncrement = 675;
 constexpr int kSequence = 676;
@@ -88,6 +91,21 @@ TEST(LoggingDialogs, NewLineProposesTheNextLineBySequence) {
     EXPECT_TRUE(rig.Sees(Format("%.2f", std::stod(proposal[1]) + std::stod(proposal[2]))))
         << "the line's first reading stays at its start station";
     EXPECT_EQ(rig.SavedSettings().surveyLine, proposal[0]);
+  }
+}
+
+// Two lines that differ only at their ends stay apart where the name is too long for its place.
+TEST(LoggingDialogs, ALongLineNameKeepsItsEndOnTheScreenAndInNewLine) {
+  constexpr const char* kLine = "WWWWWWWWWWWWWWWWWWWWW23";
+  const auto isLine = [](const std::string& shown) { return IsNameOrItsEnd(shown, kLine) && shown.ends_with("W23"); };
+  for (const std::string screen : kScreenSizes) {
+    SCOPED_TRACE(screen);
+    Rig rig({.screen = screen, .settings = [&](Settings& s) { s.surveyLine = kLine; }});
+    rig.OpenFile();
+    EXPECT_THAT(rig.Texts(), Contains(Truly(isLine)));
+    rig.Keys("L");
+    EXPECT_TRUE(isLine(rig.TextOf(kCurrentLine))) << rig.TextOf(kCurrentLine);
+    EXPECT_THAT(rig.Misfits(), IsEmpty());
   }
 }
 

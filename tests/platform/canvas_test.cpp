@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "platform/observer.h"
 #include "support/fixtures.h"
+#include "support/rig.h"
 
 namespace kuv::platform {
 namespace {
@@ -90,6 +92,40 @@ TEST_F(Drawing, AFieldTextKeepsItsOwnWidthWhereItFitsAndIsSqueezedWhereItDoesNot
       EXPECT_NE(drawn(width * 3 / 4, true), drawn(width * 3 / 4, false)) << text << " is cut off, not squeezed";
     }
   }
+}
+
+class TextsSeen final : public Observer {
+ public:
+  void OnText(std::string_view /*window*/, const Rect& /*ink*/, std::string_view text) override { last = text; }
+  std::string last;
+};
+
+// Two lines of a survey may differ only at their ends.
+TEST_F(Drawing, ANameTooLongForItsFieldKeepsItsEndAfterAnEllipsis) {
+  static TextsSeen seen;
+  static Observer nobody;
+  SetObserver(seen);
+  for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 12, .bold = true}}) {
+    const std::string line = "WWWWWWWWWWWWWWWWWWWWW2";
+    const int room = TextWidth(line, font) / 3;
+    const Window paper = Window::Create("Paper", {}, {.place = {0, 0, 2 * room, 40}, .visible = true});
+    const Canvas canvas(paper);
+    const auto drawn = [&](std::string_view name, bool asName) {
+      paper.Repaint();
+      if (asName) {
+        canvas.NameIn({0, 0, room, 40}, name, font);
+      } else {
+        canvas.TextIn({0, 0, room, 40}, name, font);
+      }
+      return canvas.Grab({0, 0, 2 * room, 40});
+    };
+    const Bitmap three = drawn(line + "3", true);
+    EXPECT_FALSE(drawn(line + "8", true) == three) << "lines that differ at their ends look alike, in " << font.height;
+    EXPECT_TRUE(IsNameOrItsEnd(seen.last, line + "8")) << seen.last;
+    EXPECT_GT(seen.last.size(), std::string_view("\u2026WW28").size()) << "keeps as much as fits";
+    EXPECT_EQ(drawn("W23", true), drawn("W23", false)) << "a name that fits is drawn as a text";
+  }
+  SetObserver(nobody);
 }
 
 // A text that is drawn again over the same plain colour is pasted from the time before.

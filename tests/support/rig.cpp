@@ -128,6 +128,12 @@ void Manual(Settings& settings, int samples) {
 
 const std::string kFrame = bench::QzVq7FrameOf(bench::kVertical, 250, 5);
 
+bool IsNameOrItsEnd(std::string_view shown, std::string_view name) {
+  constexpr std::string_view kEllipsis = "\u2026";
+  return shown == name || (shown.starts_with(kEllipsis) && shown.size() > kEllipsis.size() &&
+                           name.ends_with(shown.substr(kEllipsis.size())));
+}
+
 std::vector<std::string> GermanLocale() {
   return {"LOCPATH=" + (bench::ProgramFolder().parent_path() / "locales").string(), "LC_ALL=de_DE.UTF-8"};
 }

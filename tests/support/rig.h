@@ -91,6 +91,9 @@ void Manual(Settings& settings, int samples);  // Manual mode, with this many sa
 // and 5 parts per thousand.
 extern const std::string kFrame;
 
+// What a field too narrow for a name shows of it: the name, or as much of its end as fits after an ellipsis.
+bool IsNameOrItsEnd(std::string_view shown, std::string_view name);
+
 // The environment of a user whose locale writes 1,5 for 1.5.
 std::vector<std::string> GermanLocale();
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <optional>
@@ -170,6 +171,10 @@ int TextWidth(std::string_view text, const Font& font) {
   return TypefaceOf(font).metrics.horizontalAdvance(ToQt(text));
 }
 
+int NarrowestWidth(std::string_view text, const Font& font) {
+  return static_cast<int>(std::ceil(TextWidth(WithoutTrailingBlanks(text), font) * kNarrowestText));
+}
+
 int CapHeight(const Font& font) { return TypefaceOf(font).capHeight; }
 
 int DigitRowHeight(const Font& font) {
@@ -252,6 +257,12 @@ void Canvas::TextIn(const Rect& field, std::string_view text, const Font& font) 
   const Typeface& face = TypefaceOf(font);
   DrawText(*surface_, clip, clip.top() + BaselineIn(face, clip.height()), SqueezeToFit(text, clip.width(), face), text,
            face);
+}
+
+void Canvas::NameIn(const Rect& field, std::string_view name, const Font& font) const {
+  const int room = Ordered(field).width();
+  const auto fits = [&](const QString& shown) { return NarrowestWidth(shown.toStdString(), font) <= room; };
+  TextIn(field, EndThatFits(ToQt(WithoutTrailingBlanks(name)), fits).toStdString(), font);
 }
 
 void Canvas::Picture(const Rect& area, std::string_view svg) const {

@@ -192,6 +192,18 @@ void Control::SetText(std::string_view text) const {
   }
 }
 
+void Control::SetName(std::string_view name) const {
+  auto* label = As<QLabel>(control_);
+  if (label == nullptr) return SetText(name);
+  const auto fits = [label](const QString& shown) {
+    return QFontMetrics(FitFont(label->parentWidget()->font(), shown, label->width())).horizontalAdvance(shown) <=
+           label->width();
+  };
+  const QString shown = EndThatFits(ToQt(name), fits);
+  label->setText(shown);
+  Fit(*label, shown, 0);
+}
+
 std::string Control::Text() const {
   const auto* widget = As<QWidget>(control_);
   return widget != nullptr ? widget->property("text").toString().toStdString() : std::string();

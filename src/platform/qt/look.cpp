@@ -164,4 +164,13 @@ QFont FitFont(QFont font, const QString& text, int width) {
   return font;
 }
 
+QString EndThatFits(const QString& name, const std::function<bool(const QString& shown)>& fits) {
+  constexpr QChar kEllipsis = u'\u2026';
+  if (fits(name)) return name;
+  QString shown;
+  for (qsizetype kept = 1; kept < name.size() && fits(kEllipsis + name.right(kept)); ++kept)
+    shown = kEllipsis + name.right(kept);
+  return shown.isEmpty() ? kEllipsis + name.right(1) : shown;
+}
+
 }  // namespace kuv::platform

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "platform/geometry.h"
 
@@ -49,6 +50,10 @@ inline constexpr int kNarrowestStretch = 80;
 
 // The font narrowed until the text is no wider than `width`, but no further than kNarrowestStretch.
 QFont FitFont(QFont font, const QString& text, int width);
+
+// A name tells itself from others by its end. Where even narrowed it does not fit, its beginning gives way to an
+// ellipsis, and as much of its end is kept as `fits` allows.
+QString EndThatFits(const QString& name, const std::function<bool(const QString& shown)>& fits);
 
 // Set on a button, check box or radio button that is to be drawn with the highlight.
 inline constexpr const char* kHighlightProperty = "highlight";
