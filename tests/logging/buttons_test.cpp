@@ -1,6 +1,6 @@
+#include "logging/buttons.h"
 #include "core/run_state.h"
 #include "core/windows.h"
-#include "logging/buttons.h"
 #include "support/fixtures.h"
 
 namespace kuv {
