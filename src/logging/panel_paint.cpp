@@ -15,9 +15,12 @@ namespace {
 using enum InstrumentType;
 using platform::Rect;
 
-void WriteLabel(const Rect& field, int designWidth, std::string_view label) {
-  WriteField({field.left - ScaleX(designWidth), field.top, field.left, field.bottom}, label);
+// From the left edge of the field's column, which the layout leaves room enough for its labels.
+void WriteLabel(const Rect& field, int columnLeft, std::string_view label) {
+  WriteField({columnLeft, field.top, field.left, field.bottom}, label);
 }
+
+int SurveyColumnLeft() { return ByOrientation(gLogLayout.secondColumnLeft, gLogLayout.panelLeft); }
 
 void PaintMapScale() {
   const char* unit = gSettings.units == LengthUnit::METERS ? "m" : "ft";
@@ -28,10 +31,10 @@ void PaintMapScale() {
 void PaintStationLabel() {
   const bool countsReadings = IsConductivityMeter() && gSettings.surveyMode == SurveyMode::MANUAL && !ModelIs(RIMZJ);
   if (!countsReadings) {
-    WriteLabel(gStatusPanel.station, 20, IsConductivityMeter() ? "St:" : "St :");
+    WriteLabel(gStatusPanel.station, SurveyColumnLeft(), IsConductivityMeter() ? "St:" : "St :");
     return;
   }
-  WriteLabel(gStatusPanel.station, 20, "S   :");
+  WriteLabel(gStatusPanel.station, SurveyColumnLeft(), "S   :");
   WriteField(gStatusPanel.stationReading, Format("%1d", gStation.readingIndex));
 }
 
@@ -41,8 +44,8 @@ void PaintInstrumentFields() {
   WriteField(gStatusPanel.readingMode, kModeLetters.at(Index(gSettings.surveyMode)), gDrawingKit.fontBold);
   int row = 0;
   for (const std::string_view label : ThisModel().channels.valueLabels)
-    if (!label.empty()) WriteLabel(gStatusPanel.Value(row++), 12, label);
-  WriteLabel(gStatusPanel.line, 20, "Ln :");
+    if (!label.empty()) WriteLabel(gStatusPanel.Value(row++), gLogLayout.panelLeft, label);
+  WriteLabel(gStatusPanel.line, SurveyColumnLeft(), "Ln :");
   PaintStationLabel();
   if (!HasDataFile()) return;
   WriteName(gStatusPanel.line, gSettings.surveyLine, gDrawingKit.fontBold);

@@ -1,7 +1,9 @@
 #include "bench/programs.h"
+#include "core/models.h"
 #include "core/screen_metrics.h"
 #include "core/status_panel.h"
 #include "logging/layout.h"
+#include "positioning/gps_fields.h"
 #include "support/fixtures.h"
 #include "support/rig.h"
 
@@ -94,6 +96,107 @@ TEST_F(PanelLayout, TheFileNameAndTheMapScaleAreReadWholeAndApartFromTheNextFiel
                                         {panel.mapScale, ByOrientation<std::string>("S:99999ft", "Sc:99999 ft")}}) {
       EXPECT_GE(field.Width(), TextWidth(widest, gDrawingKit.fontNormal)) << widest;
       EXPECT_GE(RoomBehind(field), space) << widest << " runs into the next field";
+    }
+  });
+}
+
+// A text as the panel draws it, the widest that its field takes.
+struct Drawn {
+  Rect field;
+  std::string text;
+  platform::Font font = gDrawingKit.fontNormal;
+
+  // Where the ink ends: at the field's end where the text is cut or narrowed.
+  int End() const { return field.left + std::min(TextWidth(text, font), field.Width()); }
+};
+
+// All that the panel may show at one time, each text in its own field.
+using Scene = std::vector<Drawn>;
+
+Drawn Label(const Rect& field, int columnLeft, std::string text) {
+  return {{columnLeft, field.top, field.left, field.bottom}, std::move(text)};
+}
+
+Scene PanelWithARun() {
+  const StatusPanel& p = gStatusPanel;
+  const LoggingLayout& layout = gLogLayout;
+  const platform::Font& bold = gDrawingKit.fontBold;
+  const int surveyColumn = ByOrientation(layout.secondColumnLeft, layout.panelLeft);
+  Scene scene = {{p.handheldBattery, "100%", bold},
+                 {p.state, ByOrientation<std::string>("Mon", "Stand By")},
+                 {p.instrumentStatus, "B:12.50V"},
+                 {p.readingMode, "W", bold},
+                 {p.fileName, "F:WWWWWWWW"},
+                 {p.mapScale, ByOrientation<std::string>("S:99999ft", "Sc:99999 ft")},
+                 Label(p.line, surveyColumn, "Ln :"),
+                 {p.line, ""},
+                 Label(p.station, surveyColumn, "St :"),
+                 {{p.station.left, p.station.top, p.marker.left, p.station.bottom}, "-9999.99", bold},
+                 {p.marker, "M", bold},
+                 {p.fixQuality, "NO FIX"},
+                 {p.gpsLightA, ""},
+                 {p.gpsLightB, ""},
+                 {p.sentenceCount, "999999"},
+                 {p.dop, "P:99.9"},
+                 {p.satellites, "Sat: 12"},
+                 {p.speedZero, "0"},
+                 {p.speed, "Speed:99.99 km/h"},
+                 {p.speedScale, "99.99"}};
+  if (ModelIs(InstrumentType::QZVQ7)) scene.push_back({p.orientation, "H", bold});
+  int row = 0;
+  for (const std::string_view label : ThisModel().channels.valueLabels) {
+    if (label.empty()) continue;
+    const Rect& value = gStatusPanel.Value(row++);
+    scene.push_back(Label(value, layout.panelLeft, std::string(label)));
+    scene.push_back({value, "-99999.9", bold});
+  }
+  return scene;
+}
+
+// Geodetic, UTM in the display's unit with the zone beside the easting, and a receiver's own grid.
+std::vector<Scene> Positions() {
+  const StatusPanel& p = gStatusPanel;
+  const auto pair = [&](const char* label1, const char* value1, const char* label2, const char* value2) {
+    return Scene{
+        {p.coordinate1Label, label1}, {p.coordinate1, value1}, {p.coordinate2Label, label2}, {p.coordinate2, value2}};
+  };
+  Scene utm = pair("N", "32808398.00  USft", "E", "834000.00");
+  utm.push_back({p.zone, "Z33"});
+  return {pair("S", "89\u00B059'59.9999", "W", "179\u00B059'59.9999"), utm,
+          pair("N", "32808398.00  USft", "E", "32808398.00  USft")};
+}
+
+std::vector<Scene> Scenes() {
+  if (!CoordinatesShown()) return {PanelWithARun()};
+  std::vector<Scene> scenes;
+  for (const Scene& position : Positions()) {
+    scenes.push_back(PanelWithARun());
+    scenes.back().insert(scenes.back().end(), position.begin(), position.end());
+  }
+  return scenes;
+}
+
+bool ShareARow(const Rect& a, const Rect& b) { return a.top < b.bottom && b.top < a.bottom; }
+bool SameFont(const platform::Font& a, const platform::Font& b) { return a.height == b.height && a.bold == b.bold; }
+
+TEST_F(PanelLayout, EveryTextIsWholeApartFromItsNeighboursOnOneBaselineAndClearOfTheEdge) {
+  constexpr int kClearOfTheEdge = 2;
+  ForEveryLayout([] {
+    const int space = TextWidth(" ", gDrawingKit.fontNormal);
+    for (const Scene& scene : Scenes()) {
+      for (const Drawn& drawn : scene) {
+        if (drawn.text.empty()) continue;
+        SCOPED_TRACE(drawn.text);
+        EXPECT_LE(platform::NarrowestWidth(drawn.text, drawn.font), drawn.field.Width()) << "is cut";
+        EXPECT_LE(drawn.End(), gScreenMetrics.clientWidth - kClearOfTheEdge) << "touches the edge";
+        for (const Drawn& next : scene) {
+          if (&next == &drawn || !ShareARow(drawn.field, next.field) || next.field.left < drawn.field.left) continue;
+          EXPECT_GE(next.field.left - drawn.End(), next.text.empty() ? 1 : space) << "runs into " << next.text;
+          if (SameFont(next.font, drawn.font) && next.field.top == drawn.field.top) {
+            EXPECT_EQ(next.field.bottom, drawn.field.bottom) << "stands on another baseline than " << next.text;
+          }
+        }
+      }
     }
   });
 }
