@@ -132,14 +132,14 @@ void LayoutLoggingFields() {
   panel.instrumentStatus.bottom = panel.state.bottom;
   panel.readingMode = AtEdge(ModeLetterWidth(), layout.fileRowTop);
   LayoutFileName(left, panel.readingMode.left, layout.fileRowTop);
+  LayoutValueRows(gScreenMetrics.clientWidth - kEdgeMargin);
   // The file row has no room for a second letter beside eight wide characters, so the VKQZ-VQ7's orientation stands
-  // at the end of the first value row, beside the values that it tells.
-  int valuesRight = gScreenMetrics.clientWidth - kEdgeMargin;
+  // at the end of the first value row, beside the values that it tells. The rows beneath keep their room for the
+  // count of a reading's samples.
   if (ModelIs(InstrumentType::QZVQ7)) {
     panel.orientation = AtEdge(OrientationLetterWidth(), layout.valueRow1Top);
-    valuesRight = panel.orientation.left - Gap();
+    panel.value1.right = panel.orientation.left - Gap();
   }
-  LayoutValueRows(valuesRight);
   LayoutSurveyColumn(left, 0, ScaleX(9));
   LayoutCoordinates();
   panel.zone = AtEdge(Width("Z33"), layout.gpsRow4Top);

@@ -167,12 +167,18 @@ std::vector<Scene> Positions() {
 }
 
 std::vector<Scene> Scenes() {
-  if (!CoordinatesShown()) return {PanelWithARun()};
-  std::vector<Scene> scenes;
-  for (const Scene& position : Positions()) {
-    scenes.push_back(PanelWithARun());
-    scenes.back().insert(scenes.back().end(), position.begin(), position.end());
+  using enum InstrumentType;
+  std::vector<Scene> scenes = {PanelWithARun()};
+  if (CoordinatesShown()) {
+    scenes.clear();
+    for (const Scene& position : Positions()) {
+      scenes.push_back(PanelWithARun());
+      scenes.back().insert(scenes.back().end(), position.begin(), position.end());
+    }
   }
+  // While a reading's samples are counted in Manual mode.
+  if (ModelIs(QZVQ7)) scenes.push_back({{gStatusPanel.value3, "Sample 100 of 100"}});
+  if (ModelIs(ZJ, QZB, QZDD, QZ)) scenes.push_back({{gStatusPanel.value1, "Sample 100 of 100"}});
   return scenes;
 }
 
