@@ -153,7 +153,7 @@ Scene PanelWithARun() {
   return scene;
 }
 
-// Geodetic, UTM in the display's unit with the zone beside the easting, and a receiver's own grid.
+// Geodetic, UTM in meters with the zone beside the easting, and a receiver's own grid in feet.
 std::vector<Scene> Positions() {
   const StatusPanel& p = gStatusPanel;
   const auto pair = [&](const char* label1, const char* value1, const char* label2, const char* value2) {
