@@ -31,7 +31,7 @@ void ShowInValueRows(const std::array<std::string_view, 4>& texts) {
 }
 
 void EndForLostConnection() {
-  TakeInFramesOnTheirWay();
+  EndRecording();
   gLogging.drawingEnabled = false;
   gAppWindows.logging.KillTimer(IDT_LOGGING);
   WriteTextRecord("$CONN END  ", REC_EVENT);

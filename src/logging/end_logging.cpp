@@ -53,8 +53,7 @@ bool EndLogging(Ending ending) {
   const bool monitoring = gLogging.state == LOG_MONITOR;
   if (ending == Ending::ASKED && !monitoring && OperatorStays()) return !gLogging.loggingActive;
 
-  TakeInFramesOnTheirWay();
-  RecordRtsBlockUnderWay();
+  EndRecording();
   WriteClosingRecords(gTrackStore.positionCount);
   ReleaseRun();
   CloseWindowsOfRun();
@@ -64,6 +63,12 @@ bool EndLogging(Ending ending) {
     StopProgram();
   }
   return true;
+}
+
+void EndRecording() {
+  TakeInFramesOnTheirWay();
+  RecordRtsBlockUnderWay();
+  if (IsLogging()) gLogging.state = LOG_STANDBY;
 }
 
 void ReportDataFileFailure() {

@@ -12,6 +12,11 @@ enum class Ending {
 // False when the operator chose to stay.
 bool EndLogging(Ending ending);
 
+// The first step of every stop of recording, whatever stops it, and before the record that tells of it: what the
+// run had under way, and showed, goes into the file (a frame that the reader still holds, the total station's block),
+// and nothing more does until the next Go.
+void EndRecording();
+
 // Tells the operator that a record was lost, if one was and that is still news.
 void ReportDataFileFailure();
 

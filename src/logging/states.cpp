@@ -15,7 +15,6 @@
 #include "logging/panel_paint.h"
 #include "plots/profile.h"
 #include "positioning/sensor_offset.h"
-#include "positioning/total_station.h"
 
 namespace kuv {
 namespace {
@@ -35,6 +34,7 @@ bool SwitchLink(bool (*toState)()) {
 }
 
 void StopRecording() {
+  EndRecording();
   EnterState(LOG_STANDBY);
   // Green means "recorded", and the next reading, which would take it away, may be long in coming.
   gAppWindows.logging.Repaint();
@@ -66,8 +66,7 @@ void GoCommand() {
 }
 
 void PauseCommand() {
-  TakeInFramesOnTheirWay();
-  RecordRtsBlockUnderWay();
+  EndRecording();
   WriteTextRecord("$PAUSED", REC_EVENT);
   ReopenDataFile();
   StopRecording();

@@ -1,7 +1,10 @@
 #include <csignal>
+#include <optional>
 
+#include "bench/instruments/jqvq7.h"
 #include "bench/receivers/total_station.h"
 #include "support/rig.h"
+#include "support/vk_instrument.h"
 
 namespace kuv {
 namespace {
@@ -10,11 +13,16 @@ using namespace bench;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::StartsWith;
+
+void WithTotalStation(Settings& settings) {
+  settings.gpsEnabled = true;
+  settings.gpsInputType = GpsInputType::RTS_TRIMBLE;
+}
 
 void TotalStationOnly(Settings& settings) {
   settings.instrumentEnabled = false;
-  settings.gpsEnabled = true;
-  settings.gpsInputType = GpsInputType::RTS_TRIMBLE;
+  WithTotalStation(settings);
 }
 
 RigOptions Landscape(const std::function<void(Settings&)>& more = [](Settings&) {}) {
@@ -71,6 +79,58 @@ TEST(TotalStationSurvey, TheBlockUnderWayWhenLoggingStopsIsRecordedThenOnceIfItH
               ElementsAre(event("$STARTED1"), event("$PAUSED"), event("$STARTED1"), "@>37=1,,38=2,39=3         ",
                           Stamped("!000001p", now), event("$PAUSED"), event("$STARTED1"), "@>37=4,38=5               ",
                           Stamped("!000002p", now), event("$F      2"), event("$P      0")));
+}
+
+// The events, and each block's count in place of the block.
+Records EventsAndBlocks(Rig& rig) {
+  Records seen;
+  for (const std::string& record : rig.RecordsOf("!X"))
+    seen.push_back(record.front() == '!' ? record.substr(0, 8) : record.substr(1, record.find_last_not_of(' ', 11)));
+  return seen;
+}
+
+// The third block is under way when the instrument falls silent, and its position is on the screen.
+TEST(TotalStationSurvey, TheBlockUnderWayWhenALostConnectionEndsTheRunIsRecordedBeforeTheEnd) {
+  struct Case {
+    const char* program;
+    std::string frame;
+    int framesBeforeFile = 0;  // the VKJQ-VQ7's normalization
+  };
+  for (const auto& [program, frame, framesBeforeFile] :
+       {Case{"kuv", kFrame}, {"kuv-jqvq7", JqVq7Frame('T', 0, {0, 0, 0, 0}, 2400), 98}}) {
+    SCOPED_TRACE(program);
+    Rig rig({.program = program, .settings = WithTotalStation});
+    std::optional<ScriptedVkInstrument> answering;
+    if (framesBeforeFile > 0) answering.emplace(rig.device.instrument, VkLink::FREE_RUNNING);
+    rig.Keys("L");
+    for (int sent = 0; sent < framesBeforeFile; ++sent) rig.FromInstrument(frame);
+    rig.Keys("F Return G");
+    for (int point = 1; point <= 3; ++point) {
+      rig.FromInstrument(frame);
+      rig.FromGps(TotalStationBlock(point, {412345, 5432100.0 + point}, 100));
+      rig.Advance(600);
+    }
+    rig.Advance(12000, 100);
+    rig.WaitFor("NO CONNECTION");
+    rig.Keys("Return");
+    EXPECT_EQ(rig.WaitForExit(), 0);
+    EXPECT_THAT(EventsAndBlocks(rig), ElementsAre(StartsWith("$STARTED"), "!000001p", "!000002p", "$CONN BREAK",
+                                                  "!000003p", "$CONN END", "$F      3", "$P      0"));
+  }
+}
+
+// A reading that cannot be written stops recording while the block is under way.
+TEST(TotalStationSurvey, TheBlockUnderWayWhenAFailedWriteStopsRecordingIsRecordedAllTheSame) {
+  Rig rig({.settings = [](Settings& s) {
+    EveryFrame(s);
+    WithTotalStation(s);
+  }});
+  rig.StartLogging();
+  rig.FromGps(TotalStationBlock(1, {412345, 5432101}, 100));
+  rig.Ask({"fail-files", "write", "1", "1"});
+  rig.FromInstrument(kFrame);
+  rig.WaitFor("Cannot write data file");
+  EXPECT_THAT(EventsAndBlocks(rig), ElementsAre(StartsWith("$STARTED"), "!000001p"));
 }
 
 TEST(TotalStationSurvey, ShowsEachPositionOnceWithFullPrecisionAndTheSpeedBetweenBlocks) {
