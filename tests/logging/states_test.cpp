@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "bench/instruments/dovel.h"
+#include "bench/instruments/jq.h"
+#include "bench/instruments/jqvq7.h"
 #include "bench/instruments/qzvq7.h"
 #include "support/rig.h"
 #include "support/vk_instrument.h"
@@ -10,9 +12,11 @@ namespace kuv {
 namespace {
 
 using namespace bench;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::SizeIs;
 
 int HighlightedButton(Rig& rig) {
@@ -82,6 +86,38 @@ TEST(LoggingStates, AWheelModeThatTheModelCannotServeRunsAsAuto) {
     EXPECT_TRUE(rig.Sees("Log"));
     EXPECT_THAT(rig.RecordsOf("T"), SizeIs(1));
     EXPECT_THAT(rig.RecordsOf("A"), ElementsAre(testing::StartsWith("AS            1.000"))) << "Auto's increment";
+  }
+}
+
+// The wheel switch fails for three seconds while the operator, who has seen nothing yet, goes on typing. The
+// question that follows is for a key pressed once it is on the screen.
+TEST(LoggingStates, AKeyTypedBeforeAQuestionIsShownNeverAnswersIt) {
+  constexpr int kPollMs = 70;
+  struct Case {
+    const char* program;
+    const char* key;
+    std::string reply;
+    int repliesBeforeFile;  // the VKJQ-VQ7's normalization
+  };
+  for (const auto& [program, key, reply, repliesBeforeFile] :
+       {Case{"kuv-jq", "Return", JqLine('T', 20, 0, 0), 1},
+        {"kuv-jq", "Space", JqLine('T', 20, 0, 0), 1},
+        {"kuv-jqvq7", "Return", JqVq7Frame('T', 0, {0, 0, 0, 0}, 2400), 98}}) {
+    SCOPED_TRACE(std::string(program) + " " + key);
+    Rig rig({.program = program, .settings = [](Settings& s) { s.surveyMode = SurveyMode::WHEEL; }});
+    ScriptedVkInstrument instrument(rig.device.instrument, VkLink::POLLED);
+    rig.Keys("L");
+    for (int poll = 0; poll < repliesBeforeFile; ++poll) instrument.AnswerPoll(rig, reply, kPollMs);
+    rig.Keys("F Return");
+    instrument.Mute(true, true);
+    rig.Ask({"key-at-wait", key, std::to_string(rig.Now() + 1000)});  // a second into the first try
+    rig.Keys("G");
+    rig.Advance(6000, 500);
+    EXPECT_THAT(rig.Texts(), IsSupersetOf({"Exit Logging?", "StB"}));
+    EXPECT_THAT(rig.Events(), Not(Contains(testing::StartsWith("$F"))));
+
+    rig.Keys(key);
+    EXPECT_THAT(rig.Events(), Contains(testing::StartsWith("$F"))) << "the box takes the key once it is shown";
   }
 }
 

@@ -22,6 +22,8 @@ class MessageBox final : public Panel {
  public:
   MessageBox(std::string_view text, std::string_view caption, Icon icon, bool question)
       : Panel(caption, false), question_(question) {
+    // A box can come at any moment, and a key that was meant for what was on the screen before it must not answer.
+    TakeOnlyLaterPresses();
     const int textLeft = icon == Icon::NONE ? margin_ : 2 * margin_ + iconSide_;
     const int below = buttonSize_.height() + 2 * margin_;
     const QSize textSize = AddText(text, textLeft, Room() - QSize(textLeft + margin_, margin_ + below));

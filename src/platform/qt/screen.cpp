@@ -46,6 +46,11 @@ int CharacterOf(const QKeyEvent& key) {
   return character >= ' ' && character <= '~' ? character : 0;
 }
 
+bool IsPress(const QEvent& event) {
+  const QEvent::Type type = event.type();
+  return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
 void SendToFrontWindow(const Message& message) {
   if (const auto front = Surface::Front(); front && message.code != 0) front->Deliver(message);
 }
@@ -65,6 +70,7 @@ int Layer::Run() {
   } else {
     focusNextPrevChild(true);
   }
+  if (onlyLaterPresses_) inputBefore_ = Screen::Get().ShowAndGatherInput();
   ServeMessagesUntil([this] { return ended_; });
 
   std::erase(layers, this);
@@ -149,6 +155,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       if (watched != windowHandle() || event == delivering_) return false;
       input_.emplace_back(event->clone());
+      ++inputReceived_;
       MessageQueue::Get().Bell().Ring();
       return true;
     default: return false;
@@ -159,6 +166,8 @@ void Screen::DeliverOneInput() {
   if (input_.empty()) return;
   const std::unique_ptr<QEvent> event = std::move(input_.front());
   input_.pop_front();
+  const std::uint64_t number = ++inputDelivered_;
+  if (IsPress(*event) && !layers_.empty() && !layers_.back()->TakesPress(number)) return;
   if (event->isPointerEvent()) {
     delivering_ = event.get();
     QCoreApplication::sendEvent(windowHandle(), event.get());
@@ -167,6 +176,15 @@ void Screen::DeliverOneInput() {
     DeliverKey(static_cast<QKeyEvent&>(*event));
   }
   if (!layers_.empty()) layers_.back()->AfterInput();
+}
+
+std::uint64_t Screen::ShowAndGatherInput() {
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &paintNow);
+  // Keys that were pressed while the program was busy may still be with the host or with Qt. Here they only join
+  // the queue.
+  QCoreApplication::processEvents();
+  return inputReceived_;
 }
 
 void Screen::DeliverKey(QKeyEvent& key) {

@@ -1,12 +1,15 @@
 // The host's one window, and the way of input into it.
 //
 // Keys and taps are queued as they come and delivered one by one from the message loop. So a key that is typed
-// ahead reaches the dialog that the key before it opens, or the window that it returns to.
+// ahead reaches the dialog that the key before it opens, or the window that it returns to. A message box is the
+// exception: it may come when nobody expects it, so a key or tap from before it was on the screen is no answer to
+// it, and it drops those presses.
 #pragma once
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -26,13 +29,21 @@ class Layer : public QWidget {
   virtual bool TakeKey(const QKeyEvent& key) = 0;
   virtual void AfterInput() {}
 
+  // False for a press that was typed or tapped before the layer was on the screen, where that is no answer to it.
+  bool TakesPress(std::uint64_t input) const { return input > inputBefore_; }
+
  protected:
   bool HasEnded() const { return ended_; }
   bool focusNextPrevChild(bool next) override;
 
+  // For a layer that may come unexpected: only the presses from when it is on the screen on are for it.
+  void TakeOnlyLaterPresses() { onlyLaterPresses_ = true; }
+
  private:
   bool ended_ = false;
   int result_ = 0;
+  bool onlyLaterPresses_ = false;
+  std::uint64_t inputBefore_ = 0;  // the number of the last input that came before it was on the screen
 };
 
 // Makes a widget that its parent owns.
@@ -66,6 +77,10 @@ class Screen final : public QWidget {
   bool HasInput() const { return !input_.empty(); }
   void DeliverOneInput();
 
+  // Puts what is drawn on the display and gathers the input that is still on its way from the host, and gives the
+  // number of the last input so far. Input is numbered from 1 in the order that it came.
+  std::uint64_t ShowAndGatherInput();
+
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -74,6 +89,8 @@ class Screen final : public QWidget {
   QWidget& desktop_;
   std::vector<Layer*> layers_;
   std::deque<std::unique_ptr<QEvent>> input_;
+  std::uint64_t inputReceived_ = 0;
+  std::uint64_t inputDelivered_ = 0;
   const QEvent* delivering_ = nullptr;
   bool exposed_ = false;
 };

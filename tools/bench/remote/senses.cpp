@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/look.h"
@@ -87,6 +89,11 @@ void Onlooker::OnWait() {
   constexpr std::size_t kMostKept = 200;
   if (watchingWaits_ && seenAtWaits_.size() < kMostKept)
     seenAtWaits_.push_back({Displayed(), HeldByWindows(), Texts()});
+  if (keyAtWait_ && platform::TickCount() >= keyAtWait_->from) {
+    const QString key = std::exchange(keyAtWait_, std::nullopt)->key;
+    PostKey(QEvent::KeyPress, key);
+    PostKey(QEvent::KeyRelease, key);
+  }
 }
 
 void Onlooker::WatchWaits() {
@@ -228,13 +235,25 @@ QImage ClientAreaOf(const QImage& screen, const QString& windowClass) {
   return screen.copy(ClientRect(widget).translated(widget.mapTo(&ScreenWidget(), QPoint(0, 0))));
 }
 
-void SendKey(QEvent::Type type, const QString& name) {
+namespace {
+
+std::unique_ptr<QKeyEvent> KeyEvent(QEvent::Type type, const QString& name) {
   const QKeySequence sequence(name);
   if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown) throw std::runtime_error("no such key");
   const int key = sequence[0].key();
   const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
   const bool types = key <= Qt::Key_AsciiTilde && modifiers == Qt::NoModifier;
-  SendToScreen(QKeyEvent(type, key, modifiers, types ? QString(QChar(key).toLower()) : QString()));
+  return std::make_unique<QKeyEvent>(type, key, modifiers, types ? QString(QChar(key).toLower()) : QString());
+}
+
+}  // namespace
+
+void SendKey(QEvent::Type type, const QString& name) {
+  QCoreApplication::sendEvent(ScreenWidget().windowHandle(), KeyEvent(type, name).get());
+}
+
+void PostKey(QEvent::Type type, const QString& name) {
+  QCoreApplication::postEvent(ScreenWidget().windowHandle(), KeyEvent(type, name).release());
 }
 
 void SendText(const QString& text) {

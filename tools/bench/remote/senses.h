@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/observer.h"
 
 namespace kuv::bench {
@@ -39,6 +41,10 @@ class Onlooker final : public platform::Observer {
   // Pairs of texts, as "first|second", that are drawn into fields of one window that share pixels.
   QStringList Crowded() const;
 
+  // Presses and releases the key at the program's first wait from that tick on: a key typed while the program is
+  // busy, which it finds among its events when it next looks at them.
+  void PressAtWait(const QString& key, platform::Tick from) { keyAtWait_ = {key, from}; }
+
  private:
   struct Drawn {
     std::string window;
@@ -53,6 +59,11 @@ class Onlooker final : public platform::Observer {
   int beeps_ = 0;
   bool watchingWaits_ = false;
   std::vector<Seen> seenAtWaits_;
+  struct KeyAtWait {
+    QString key;
+    platform::Tick from = 0;
+  };
+  std::optional<KeyAtWait> keyAtWait_;
 };
 
 QWidget& ScreenWidget();
@@ -77,6 +88,8 @@ QImage Displayed();
 QImage ClientAreaOf(const QImage& screen, const QString& windowClass);
 
 void SendKey(QEvent::Type type, const QString& name);
+// As the host does: the program finds the key among its events when it next looks at them.
+void PostKey(QEvent::Type type, const QString& name);
 void SendText(const QString& text);
 void SendTap(QPoint at);
 QPoint CentreOf(const QWidget& widget, const QRect& part);
