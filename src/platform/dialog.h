@@ -46,7 +46,7 @@ int RunDialog(const DialogTemplate& layout, const DialogProc& proc);
 enum class Icon { NONE, INFORMATION, QUESTION, WARNING };
 
 // Message boxes. Lines end in CR LF and are wrapped to the screen. Enter is OK or Yes. A box takes only the keys and
-// taps that come once it is on the screen; those that were typed ahead are dropped.
+// taps that come once it is on the screen; those that were typed ahead, and the repeats of a held key, are dropped.
 void ShowMessage(std::string_view text, std::string_view caption, Icon icon = Icon::NONE);
 bool AskYesNo(std::string_view text, std::string_view caption, Icon icon = Icon::NONE);
 

@@ -89,33 +89,39 @@ TEST(LoggingStates, AWheelModeThatTheModelCannotServeRunsAsAuto) {
   }
 }
 
-// The wheel switch fails for three seconds while the operator, who has seen nothing yet, goes on typing. The
-// question that follows is for a key pressed once it is on the screen.
+// The wheel switch fails for three seconds while the operator, who has seen nothing yet, goes on typing or holds a
+// key down. The question that follows is for a key pressed once it is on the screen.
 TEST(LoggingStates, AKeyTypedBeforeAQuestionIsShownNeverAnswersIt) {
   constexpr int kPollMs = 70;
   struct Case {
     const char* program;
     const char* key;
+    bool held;  // and repeated by the host once the question is shown
     std::string reply;
     int repliesBeforeFile;  // the VKJQ-VQ7's normalization
   };
-  for (const auto& [program, key, reply, repliesBeforeFile] :
-       {Case{"kuv-jq", "Return", JqLine('T', 20, 0, 0), 1},
-        {"kuv-jq", "Space", JqLine('T', 20, 0, 0), 1},
-        {"kuv-jqvq7", "Return", JqVq7Frame('T', 0, {0, 0, 0, 0}, 2400), 98}}) {
-    SCOPED_TRACE(std::string(program) + " " + key);
+  const std::string jqLine = JqLine('T', 20, 0, 0);
+  for (const auto& [program, key, held, reply, repliesBeforeFile] :
+       {Case{"kuv-jq", "Return", false, jqLine, 1},
+        {"kuv-jq", "Space", false, jqLine, 1},
+        {"kuv-jq", "Return", true, jqLine, 1},
+        {"kuv-jqvq7", "Return", false, JqVq7Frame('T', 0, {0, 0, 0, 0}, 2400), 98}}) {
+    SCOPED_TRACE(std::string(program) + " " + key + (held ? " held" : ""));
     Rig rig({.program = program, .settings = [](Settings& s) { s.surveyMode = SurveyMode::WHEEL; }});
     ScriptedVkInstrument instrument(rig.device.instrument, VkLink::POLLED);
     rig.Keys("L");
     for (int poll = 0; poll < repliesBeforeFile; ++poll) instrument.AnswerPoll(rig, reply, kPollMs);
     rig.Keys("F Return");
     instrument.Mute(true, true);
-    rig.Ask({"key-at-wait", key, std::to_string(rig.Now() + 1000)});  // a second into the first try
+    // A second into the first try.
+    rig.Ask({"key-at-wait", key, std::to_string(rig.Now() + 1000), held ? "held" : "typed"});
     rig.Keys("G");
+    for (int repeat = 0; held && repeat < 3; ++repeat) rig.Ask({"repeat", key});
     rig.Advance(6000, 500);
     EXPECT_THAT(rig.Texts(), IsSupersetOf({"Exit Logging?", "StB"}));
     EXPECT_THAT(rig.Events(), Not(Contains(testing::StartsWith("$F"))));
 
+    if (held) rig.Release(key);
     rig.Keys(key);
     EXPECT_THAT(rig.Events(), Contains(testing::StartsWith("$F"))) << "the box takes the key once it is shown";
   }

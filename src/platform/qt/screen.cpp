@@ -88,6 +88,12 @@ void Layer::End(int result) {
   if (!std::exchange(ended_, true)) result_ = result;
 }
 
+bool Layer::TakesPress(std::uint64_t input, const QEvent& press) const {
+  if (!onlyLaterPresses_) return true;
+  const bool repeated = press.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(press).isAutoRepeat();
+  return input > inputBefore_ && !repeated;
+}
+
 bool Layer::focusNextPrevChild(bool next) {
   QList<QWidget*> stops = findChildren<QWidget*>();
   stops.removeIf([this](const QWidget* widget) {
@@ -167,7 +173,7 @@ void Screen::DeliverOneInput() {
   const std::unique_ptr<QEvent> event = std::move(input_.front());
   input_.pop_front();
   const std::uint64_t number = ++inputDelivered_;
-  if (IsPress(*event) && !layers_.empty() && !layers_.back()->TakesPress(number)) return;
+  if (IsPress(*event) && !layers_.empty() && !layers_.back()->TakesPress(number, *event)) return;
   if (event->isPointerEvent()) {
     delivering_ = event.get();
     QCoreApplication::sendEvent(windowHandle(), event.get());

@@ -3,7 +3,7 @@
 // Keys and taps are queued as they come and delivered one by one from the message loop. So a key that is typed
 // ahead reaches the dialog that the key before it opens, or the window that it returns to. A message box is the
 // exception: it may come when nobody expects it, so a key or tap from before it was on the screen is no answer to
-// it, and it drops those presses.
+// it, and nor is a key that has been held since then; it drops those presses.
 #pragma once
 
 #include <QEvent>
@@ -29,8 +29,9 @@ class Layer : public QWidget {
   virtual bool TakeKey(const QKeyEvent& key) = 0;
   virtual void AfterInput() {}
 
-  // False for a press that was typed or tapped before the layer was on the screen, where that is no answer to it.
-  bool TakesPress(std::uint64_t input) const { return input > inputBefore_; }
+  // False for a press that is no answer to a layer that may come unexpected: one that was typed or tapped before
+  // it was on the screen, or the repeat of a key that is held.
+  bool TakesPress(std::uint64_t input, const QEvent& press) const;
 
  protected:
   bool HasEnded() const { return ended_; }

@@ -94,8 +94,10 @@ const std::map<QString, std::function<void(const Words&)>> kActions = {
     {"key", PressKey},
     {"hold", [](const Words& with) { SendKey(QEvent::KeyPress, with[0]); }},
     {"release", [](const Words& with) { SendKey(QEvent::KeyRelease, with[0]); }},
-    // KEY TICK: pressed at the program's first wait from that tick on, while it is busy.
-    {"key-at-wait", [](const Words& with) { Lasting<Onlooker>().PressAtWait(with[0], with[1].toUInt()); }},
+    {"repeat", [](const Words& with) { SendKey(QEvent::KeyPress, with[0], true); }},
+    // KEY TICK [held]: pressed at the program's first wait from that tick on, while it is busy.
+    {"key-at-wait",
+     [](const Words& with) { Lasting<Onlooker>().PressAtWait(with[0], with[1].toUInt(), with.value(2) == "held"); }},
     {"type", [](const Words& with) { SendText(with[0]); }},
     {"tap",
      [](const Words& with) {

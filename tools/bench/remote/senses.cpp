@@ -90,9 +90,9 @@ void Onlooker::OnWait() {
   if (watchingWaits_ && seenAtWaits_.size() < kMostKept)
     seenAtWaits_.push_back({Displayed(), HeldByWindows(), Texts()});
   if (keyAtWait_ && platform::TickCount() >= keyAtWait_->from) {
-    const QString key = std::exchange(keyAtWait_, std::nullopt)->key;
-    PostKey(QEvent::KeyPress, key);
-    PostKey(QEvent::KeyRelease, key);
+    const KeyAtWait typed = *std::exchange(keyAtWait_, std::nullopt);
+    PostKey(QEvent::KeyPress, typed.key);
+    if (!typed.held) PostKey(QEvent::KeyRelease, typed.key);
   }
 }
 
@@ -237,19 +237,19 @@ QImage ClientAreaOf(const QImage& screen, const QString& windowClass) {
 
 namespace {
 
-std::unique_ptr<QKeyEvent> KeyEvent(QEvent::Type type, const QString& name) {
+std::unique_ptr<QKeyEvent> KeyEvent(QEvent::Type type, const QString& name, bool repeated = false) {
   const QKeySequence sequence(name);
   if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown) throw std::runtime_error("no such key");
   const int key = sequence[0].key();
   const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
   const bool types = key <= Qt::Key_AsciiTilde && modifiers == Qt::NoModifier;
-  return std::make_unique<QKeyEvent>(type, key, modifiers, types ? QString(QChar(key).toLower()) : QString());
+  return std::make_unique<QKeyEvent>(type, key, modifiers, types ? QString(QChar(key).toLower()) : QString(), repeated);
 }
 
 }  // namespace
 
-void SendKey(QEvent::Type type, const QString& name) {
-  QCoreApplication::sendEvent(ScreenWidget().windowHandle(), KeyEvent(type, name).get());
+void SendKey(QEvent::Type type, const QString& name, bool repeated) {
+  QCoreApplication::sendEvent(ScreenWidget().windowHandle(), KeyEvent(type, name, repeated).get());
 }
 
 void PostKey(QEvent::Type type, const QString& name) {

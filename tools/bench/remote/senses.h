@@ -41,9 +41,9 @@ class Onlooker final : public platform::Observer {
   // Pairs of texts, as "first|second", that are drawn into fields of one window that share pixels.
   QStringList Crowded() const;
 
-  // Presses and releases the key at the program's first wait from that tick on: a key typed while the program is
-  // busy, which it finds among its events when it next looks at them.
-  void PressAtWait(const QString& key, platform::Tick from) { keyAtWait_ = {key, from}; }
+  // Presses the key, and releases it unless it is `held`, at the program's first wait from that tick on: a key
+  // typed while the program is busy, which it finds among its events when it next looks at them.
+  void PressAtWait(const QString& key, platform::Tick from, bool held) { keyAtWait_ = {key, from, held}; }
 
  private:
   struct Drawn {
@@ -62,6 +62,7 @@ class Onlooker final : public platform::Observer {
   struct KeyAtWait {
     QString key;
     platform::Tick from = 0;
+    bool held = false;
   };
   std::optional<KeyAtWait> keyAtWait_;
 };
@@ -87,7 +88,8 @@ QImage Displayed();
 // Of the client area of the window of that class, or all of it.
 QImage ClientAreaOf(const QImage& screen, const QString& windowClass);
 
-void SendKey(QEvent::Type type, const QString& name);
+// A `repeated` press is one that the host sends again and again while the key is held.
+void SendKey(QEvent::Type type, const QString& name, bool repeated = false);
 // As the host does: the program finds the key among its events when it next looks at them.
 void PostKey(QEvent::Type type, const QString& name);
 void SendText(const QString& text);
