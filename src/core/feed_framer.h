@@ -30,45 +30,53 @@ concept TakesBursts = requires(Framer framer, std::uint8_t byte, platform::Tick 
   { framer.FirstHeldTick() } -> std::same_as<std::optional<platform::Tick>>;
 };
 
+// Hands a frame to `onFrame`. False when `onFrame` wants no more; one that returns nothing takes every frame.
+template <typename OnFrame, typename Frame>
+bool HandOn(OnFrame& onFrame, Frame frame) {
+  if constexpr (std::is_void_v<std::invoke_result_t<OnFrame&, Frame>>) {
+    onFrame(std::move(frame));
+    return true;
+  } else {
+    return onFrame(std::move(frame));
+  }
+}
+
+// Tells the logging window, which takes in the frames that came before the operator's command, which of them may be
+// on their way: the tick of the oldest frame not handed over yet, 0 for none. A frame of a burst keeps the tick of its
+// last byte, whenever the end of the burst settles it.
+template <typename Framer, typename OnFrame>
+void FeedBurstFramer(const platform::SerialPort& port, Framer& framer, OnFrame& onFrame) {
+  std::atomic<platform::Tick>& onItsWay = gInstrumentLink.frameOnItsWay;
+  const auto handOnEach = [&](auto& frames) {
+    for (auto& frame : frames) {
+      onItsWay = frame.tick;
+      if (!HandOn(onFrame, std::move(frame))) return false;
+    }
+    return true;
+  };
+  bool goOn = true;
+  while (goOn && port.IsOpen() && platform::KeepRunning()) {
+    const auto byte = framer.HoldsBytes() ? port.ReadByte(kBurstEndsMs) : port.ReadByte();
+    if (!byte && !(port.IsOpen() && platform::KeepRunning())) break;
+    const platform::Tick tick = platform::TickCount();
+    if (byte) onItsWay = framer.FirstHeldTick().value_or(tick);
+    auto frames = byte ? framer.Push(*byte, tick) : framer.EndBurst();
+    goOn = !frames || handOnEach(*frames);
+    onItsWay = framer.FirstHeldTick().value_or(0);
+  }
+  onItsWay = 0;
+}
+
 // Pushes each byte of the port into the framer and hands on each frame that comes out, one by one from a framer that
-// takes bursts. Returns when the port is closed, the thread is stopped, or `onFrame` returns false; one that returns
-// nothing takes every frame.
+// takes bursts. Returns when the port is closed, the thread is stopped, or `onFrame` returns false.
 template <typename Framer, typename OnFrame>
 void FeedFramer(const platform::SerialPort& port, Framer&& framer, OnFrame onFrame) {
-  const auto handOn = [&onFrame](auto&& frame) {
-    if constexpr (std::is_void_v<decltype(onFrame(std::move(frame)))>) {
-      onFrame(std::move(frame));
-      return true;
-    } else {
-      return onFrame(std::move(frame));
-    }
-  };
-  if constexpr (TakesBursts<Framer>) {
-    // Tells the logging window, which takes in the frames that came before the operator's command, which may be on
-    // their way. A frame of a burst keeps the tick of its last byte, whenever the end of the burst settles it.
-    std::atomic<platform::Tick>& onItsWay = gInstrumentLink.frameOnItsWay;
-    const auto firstHeld = [&framer] { return framer.FirstHeldTick().value_or(0); };
-    while (port.IsOpen() && platform::KeepRunning()) {
-      const auto byte = framer.HoldsBytes() ? port.ReadByte(kBurstEndsMs) : port.ReadByte();
-      if (!byte && !(port.IsOpen() && platform::KeepRunning())) break;
-      const platform::Tick tick = platform::TickCount();
-      if (byte) onItsWay = framer.FirstHeldTick().value_or(tick);
-      auto frames = byte ? framer.Push(*byte, tick) : framer.EndBurst();
-      bool goOn = true;
-      if (frames) {
-        for (auto& frame : *frames) {
-          onItsWay = frame.tick;
-          if (goOn) goOn = handOn(std::move(frame));
-        }
-      }
-      onItsWay = firstHeld();
-      if (!goOn) break;
-    }
-    onItsWay = 0;
+  if constexpr (TakesBursts<std::remove_cvref_t<Framer>>) {
+    FeedBurstFramer(port, framer, onFrame);
   } else {
     while (const auto byte = port.ReadByte()) {
       auto frame = framer.Push(*byte);
-      if (frame && !handOn(std::move(*frame))) return;
+      if (frame && !HandOn(onFrame, std::move(*frame))) return;
     }
   }
 }
