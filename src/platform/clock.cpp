@@ -5,7 +5,7 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/before_waiting.h"
+#include "platform/show_drawing.h"
 
 namespace kuv::platform {
 namespace {
@@ -49,7 +49,7 @@ std::atomic<Clock*> gClock = &gHostClock;
 }  // namespace
 
 void Clock::Wait(int milliseconds) {
-  BeforeWaiting();
+  ShowDrawingNow();
   Pause(milliseconds);
 }
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "platform/before_waiting.h"
+#include "platform/show_drawing.h"
 #include "platform/window.h"
 #include "platform/worker.h"
 
@@ -82,7 +82,7 @@ void ServeSendsUntil(const std::function<bool()>& done, int timeoutMs) {
   constexpr int kLookAgainMs = 1;
   using SteadyClock = std::chrono::steady_clock;
   if (done()) return;
-  BeforeWaiting();
+  ShowDrawingNow();
   const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
   MessageQueue& queue = MessageQueue::Get();
   while (!done() && SteadyClock::now() < deadline) {

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "platform/before_waiting.h"
+#include "platform/show_drawing.h"
 #include "platform/terminal.h"
 #include "platform/thread.h"
 #include "platform/worker.h"
@@ -130,7 +130,7 @@ class SerialPort::Line {
                                       {worker != nullptr ? worker->stopBell.Get() : -1, POLLIN, 0}}};
     ++sleepers_;
     lock.unlock();
-    if (timeoutMs != 0) BeforeWaiting();
+    if (timeoutMs != 0) ShowDrawingNow();
     poll(watched.data(), watched.size(), timeoutMs);
     lock.lock();
     --sleepers_;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/before_waiting.h"
+#include "platform/show_drawing.h"
 #include "platform/worker.h"
 
 namespace kuv::platform {
@@ -77,7 +77,7 @@ bool KeepRunning() {
 bool Sleep(int milliseconds) {
   const std::chrono::milliseconds duration(milliseconds);
   if (tWorker == nullptr) {
-    BeforeWaiting();
+    ShowDrawingNow();
     std::this_thread::sleep_for(duration);
   } else {
     std::unique_lock lock(gHandOverMutex);

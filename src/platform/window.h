@@ -16,6 +16,7 @@
 
 #include "platform/geometry.h"
 #include "platform/message.h"
+#include "platform/show_drawing.h"
 
 namespace kuv::platform {
 
@@ -85,10 +86,6 @@ struct Route {
 
 // Calls the first handler for the message, or does what a window does by default.
 void Dispatch(std::span<const Route> table, const Window& window, const Message& message);
-
-// Puts what the user-interface thread has drawn on the display at once, as before a wait: for a notice drawn
-// before work that keeps the message loop from coming round. Does nothing on any other thread.
-void ShowDrawingNow();
 
 // On the user-interface thread, a loop that serves only what other threads send, until `done` holds or `timeoutMs`
 // has passed: for a command that must first take in what a reader is about to hand over.

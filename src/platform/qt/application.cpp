@@ -87,6 +87,7 @@ Application::Application(std::string_view iconSvg) {
   if (!iconSvg.empty()) QApplication::setWindowIcon(RenderIcon(iconSvg));
   ApplyLook();
   parts_->screen.emplace();
+  ShowDrawingBeforeWaits();
 
   CatchSignals();
   parts_->Watch(MessageQueue::Get().Bell().Get(), [] { MessageQueue::Get().Bell().Silence(); });

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/before_waiting.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "platform/observer.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/surface.h"
+#include "platform/show_drawing.h"
 
 namespace kuv::platform {
 namespace {
@@ -88,7 +88,19 @@ void WaitForWork(QTimer& alarm) {
   alarm.stop();
 }
 
+void ShowWhatWasDrawn() {
+  if (!Screen::IsOwnThread()) return;
+  if (AnySurface(&Surface::IsTouched)) Present();
+  // Qt paints what it has been asked to, ours and its controls' alike, only when its own loop comes round. This
+  // has it paint and hand the pixels over at once.
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Screen::Get(), &paintNow);
+  CurrentObserver().OnWait();
+}
+
 }  // namespace
+
+void ShowDrawingBeforeWaits() { InstallShowDrawing(ShowWhatWasDrawn); }
 
 void ServeMessagesUntil(const std::function<bool()>& finished) {
   QTimer alarm;
@@ -104,18 +116,6 @@ void ServeMessagesUntil(const std::function<bool()>& finished) {
     WaitForWork(alarm);
   }
 }
-
-void BeforeWaiting() {
-  if (!Screen::IsOwnThread()) return;
-  if (AnySurface(&Surface::IsTouched)) Present();
-  // Qt paints what it has been asked to, ours and its controls' alike, only when its own loop comes round. This
-  // has it paint and hand the pixels over at once.
-  QEvent paintNow(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(&Screen::Get(), &paintNow);
-  CurrentObserver().OnWait();
-}
-
-void ShowDrawingNow() { BeforeWaiting(); }
 
 void StartTimer(const Window& window, int id, int periodMs) {
   StopTimer(window, id);

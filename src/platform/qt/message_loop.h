@@ -10,6 +10,9 @@
 
 namespace kuv::platform {
 
+// Has every wait of the layer on the screen's thread first show what was drawn. Once the screen exists.
+void ShowDrawingBeforeWaits();
+
 // Returns as soon as `finished` holds, before any further message.
 void ServeMessagesUntil(const std::function<bool()>& finished);
 
