@@ -103,12 +103,14 @@ int Process::ThreadCount() const {
 
 int Process::DescriptorCount() const { return static_cast<int>(Entries(id_, "fd").size()); }
 
-double Process::CpuSeconds() const {
+double CpuSecondsOf(pid_t process) {
   clockid_t clock = 0;
   timespec used{};
-  if (clock_getcpuclockid(id_, &clock) == 0) clock_gettime(clock, &used);
+  if (clock_getcpuclockid(process, &clock) == 0) clock_gettime(clock, &used);
   return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
+
+double Process::CpuSeconds() const { return CpuSecondsOf(id_); }
 
 double Process::ResidentMegabytes() const { return StatusMegabytes("VmRSS:"); }
 

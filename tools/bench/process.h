@@ -10,6 +10,9 @@
 
 namespace kuv::bench {
 
+// Of all the threads of any process, so far.
+double CpuSecondsOf(pid_t process);
+
 class Process {
  public:
   // `environment` is added to this process's own. `passedFd` stays open in the child.

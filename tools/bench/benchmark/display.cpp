@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "bench/bench_device.h"
+#include "core/text.h"
 #include "platform/descriptor.h"
 
 namespace kuv::bench {
@@ -44,6 +46,16 @@ Display::Display(const std::string& screenSize) {
 }
 
 std::vector<std::string> Display::Environment() const { return {"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb"}; }
+
+double Display::ServerCpuSeconds() const {
+  if (server_) return server_->CpuSeconds();
+  // A local server keeps its process number in the lock file of its display.
+  const std::string number = name_.substr(name_.find(':') + 1);
+  const auto server =
+      static_cast<pid_t>(ParseDouble(ReadFile("/tmp/.X" + number.substr(0, number.find('.')) + "-lock")));
+  if (server <= 0) throw std::runtime_error("the X server of " + name_ + " is not on this machine");
+  return CpuSecondsOf(server);
+}
 
 std::string Display::Description() const {
   return server_ ? "an Xvfb of its own (" + name_ + ")" : "the display " + name_;

@@ -17,6 +17,12 @@ class Display {
   // What a program needs in its environment to open its window here.
   std::vector<std::string> Environment() const;
 
+  // As DISPLAY gives it.
+  const std::string& Name() const { return name_; }
+
+  // The CPU that the X server has spent so far. Throws when the server is not on this machine.
+  double ServerCpuSeconds() const;
+
   // As the table's notes give it.
   std::string Description() const;
 

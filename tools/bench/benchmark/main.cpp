@@ -15,7 +15,8 @@ namespace kuv::bench {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kuv-benchmark [--quick] [--only passage|framer|cpu|survey|start] [FOLDER]\n"
+    "usage: kuv-benchmark [--quick] [--only passage|framer|cpu|cost|survey|start] [FOLDER]
+"
     "  --quick  a half-hour survey in place of four hours, and shorter loads\n"
     "  --only   only the rows of that measurement\n"
     "  FOLDER   keeps screenshots of the program after the burst and after the survey\n";
@@ -118,6 +119,66 @@ Row CpuRow(const Display& display, const Options& options) {
                   });
 }
 
+std::string Times(double ms, double peerMs) { return Format("%.3f ms, %.1f times `str2str`", ms, ms / peerMs); }
+
+void AddCostRows(std::vector<Row>& rows, const Display& display, const Options& options) {
+  // When every reading was presented as soon as it was drawn, on the machine of the table below.
+  const auto serverMsBefore = [](const ReadingCosts::OfLogger& logger) { return logger.map ? 0.12 : 0.17; };
+  std::optional<ReadingCosts> costs;
+  std::string failure;  // so that the three rows do not try three times
+  const auto measured = [&]() -> const ReadingCosts& {
+    if (!costs && failure.empty()) {
+      try {
+        costs = MeasureReadingCosts(display, options.quick ? 10 : 20);
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+    }
+    if (!costs) throw std::runtime_error(failure);
+    return *costs;
+  };
+  const auto named = [](const ReadingCosts::OfLogger& logger) {
+    return std::string(logger.map ? "on the map" : "on the profile") + (logger.gps ? " with GPS" : " without GPS");
+  };
+  rows.push_back(
+      Measured("CPU per reading at the instrument's pace, against `str2str` and `cat` in one run",
+               "at most 2.5 times `str2str`, on the profile and on the map, with GPS and without", [&](Row& row) {
+                 const ReadingCosts& c = measured();
+                 row.met = true;
+                 for (const ReadingCosts::OfLogger& logger : c.logger) {
+                   const double peer = logger.gps ? c.str2strGpsMs : c.str2strMs;
+                   row.measured += Format("%s %s; ", named(logger).c_str(), Times(logger.loggerMs, peer).c_str());
+                   row.met = *row.met && logger.loggerMs <= 2.5 * peer;
+                 }
+                 row.measured += Format(
+                     "`str2str` %.3f ms (%.3f ms with the receiver's port as well), `cat` %.3f ms (%.3f ms); "
+                     "%d frames each",
+                     c.str2strMs, c.str2strGpsMs, c.catMs, c.catGpsMs, c.frames);
+               }));
+  rows.push_back(Measured("the X server's CPU per reading, for the logger's window",
+                          "at most half of what it took when each reading was presented at once: 0.17 ms on the "
+                          "profile, 0.12 ms on the map",
+                          [&](Row& row) {
+                            const ReadingCosts& c = measured();
+                            row.met = true;
+                            for (const ReadingCosts::OfLogger& logger : c.logger) {
+                              row.measured += Format("%s%s %.3f ms", row.measured.empty() ? "" : "; ",
+                                                     named(logger).c_str(), logger.serverMs);
+                              row.met = *row.met && logger.serverMs <= serverMsBefore(logger) / 2;
+                            }
+                          }));
+  rows.push_back(Measured("last byte of a frame to its pixels on the display, at the instrument's pace",
+                          "within 100 ms", [&](Row& row) {
+                            const std::vector<double>& delays = measured().toDisplayMs;
+                            const double most = *std::ranges::max_element(delays);
+                            row.measured = Format(
+                                "median %.1f ms, 99 in 100 within %.1f ms, at most %.1f ms; on "
+                                "the profile, %zu frames",
+                                Quantile(delays, 0.5), Quantile(delays, 0.99), most, delays.size());
+                            row.met = most <= 100;
+                          }));
+}
+
 void AddSurveyRows(std::vector<Row>& rows, const Display& display, const Options& options) {
   constexpr double kClockRate = 40;
   const double hours = options.quick ? 0.5 : 4;
@@ -190,6 +251,7 @@ int Run(std::span<char*> arguments) {
   if (options.Measures("passage")) AddPassageRows(rows, display, options);
   if (options.Measures("framer")) AddFramerRows(rows);
   if (options.Measures("cpu")) rows.push_back(CpuRow(display, options));
+  if (options.Measures("cost")) AddCostRows(rows, display, options);
   if (options.Measures("survey")) AddSurveyRows(rows, display, options);
   if (options.Measures("start")) rows.push_back(StartRow(display));
 

@@ -1,6 +1,3 @@
-#include <fcntl.h>
-#include <termios.h>
-
 #include <fstream>
 #include <stdexcept>
 
@@ -15,15 +12,6 @@ namespace {
 constexpr int kPacedFrames = 400;  // 19 seconds of them
 constexpr int kBurstFrames = 20000;
 constexpr int kArrivalMs = 10000;  // for a frame to reach a file, beyond which it counts as lost
-
-// The logger makes its port raw itself; cat leaves that to whoever gives it the port.
-void MakeRaw(const std::filesystem::path& port) {
-  const platform::Descriptor line(open(port.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
-  termios mode{};
-  if (!line || tcgetattr(line.Get(), &mode) != 0) throw std::runtime_error("cannot set up " + port.string());
-  cfmakeraw(&mode);
-  tcsetattr(line.Get(), TCSANOW, &mode);
-}
 
 // Copies half of the paced frames with cat, and adds their times to the others.
 void ThroughCat(PseudoTerminal& port, const std::filesystem::path& copy, std::vector<double>& latencies) {

@@ -1,5 +1,9 @@
 #include "bench/benchmark/traffic.h"
 
+#include <fcntl.h>
+#include <termios.h>
+
+#include <stdexcept>
 #include <thread>
 
 #include "bench/instruments/qzvq7.h"
@@ -35,6 +39,14 @@ std::vector<std::string> Frames(int first, int count) {
   for (int number = first; number < first + count; ++number)
     frames.push_back(NumberedFrame(number, number * kFramePeriodMs / 1000));
   return frames;
+}
+
+void MakeRaw(const std::filesystem::path& port) {
+  const platform::Descriptor line(open(port.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+  termios mode{};
+  if (!line || tcgetattr(line.Get(), &mode) != 0) throw std::runtime_error("cannot set up " + port.string());
+  cfmakeraw(&mode);
+  tcsetattr(line.Get(), TCSANOW, &mode);
 }
 
 std::vector<std::optional<Moment>> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames,

@@ -27,6 +27,9 @@ int NumberIn(std::string_view frameOrRecord);
 // Consecutive frames from `first`, at the instrument's pace.
 std::vector<std::string> Frames(int first, int count);
 
+// The logger makes its port raw itself; cat leaves that to whoever gives it the port.
+void MakeRaw(const std::filesystem::path& port);
+
 // Each frame in one write, a period after the one before; the moments at which each write had ended. Nothing for a
 // write in which the benchmark itself was held up, so that its moment is not known.
 std::vector<std::optional<Moment>> SendAtPace(PseudoTerminal& port, std::span<const std::string> frames,
