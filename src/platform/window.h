@@ -2,10 +2,11 @@
 //
 // Send and Post may be called from any thread; everything else belongs to the user-interface thread.
 //
-// What is drawn goes to the display when the message loop comes round, at most once per refresh. Whatever the
-// user-interface thread has drawn is on the display before it waits in a call of this layer (the clock's Wait,
-// Sleep, a port's read), so that a notice drawn before a handshake or a delay is seen while it lasts. Work that
-// holds the thread up without waiting, such as a long redraw, asks for the same with ShowDrawingNow.
+// What is drawn goes to the display when the message loop comes round: what the operator's keys and taps changed at
+// the next refresh, and the rest, such as readings, within 50 ms, so that one present carries all that came in that
+// time. Whatever the user-interface thread has drawn is on the display before it waits in a call of this layer (the
+// clock's Wait, Sleep, a port's read), so that a notice drawn before a handshake or a delay is seen while it lasts.
+// Work that holds the thread up without waiting, such as a long redraw, asks for the same with ShowDrawingNow.
 #pragma once
 
 #include <functional>

@@ -18,7 +18,14 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// What the operator's keys and taps change is shown at the next refresh of the display. The rest, above all the
+// readings that come up to 21 times a second, each moving the whole profile strip, is shown on a slower rhythm:
+// every present costs a copy of all that was touched, here and again in the display server, whether it shows one
+// reading or two. So what is drawn waits up to the rhythm for what follows it, and at the VKQZ-VQ7's pace each present
+// shows two readings. A reading that the framer held back for the next frame still reaches the display within a
+// tenth of a second.
 constexpr std::chrono::milliseconds kRefreshPeriod(16);
+constexpr std::chrono::milliseconds kRhythm(50);
 
 struct Timer {
   Window window;
@@ -30,7 +37,9 @@ struct Timer {
 };
 
 std::vector<Timer> gTimers;
-SteadyClock::time_point gNextRefresh;
+SteadyClock::time_point gLastPresent;
+std::optional<SteadyClock::time_point> gFirstUnshown;  // since the last present
+bool gOperatorWaits = false;                           // for what his input changed
 
 bool AnySurface(bool (Surface::*test)() const) {
   return std::ranges::any_of(Surface::All(), [test](const auto& surface) { return (*surface.*test)(); });
@@ -57,13 +66,31 @@ void FireDueTimer() {
   Window(timer->window).Send({kTimer, timer->id});
 }
 
+void DeliverInput() {
+  if (!Screen::Get().HasInput()) return;
+  gOperatorWaits = true;
+  Screen::Get().DeliverOneInput();
+}
+
 void Present() {
   for (const auto& surface : Surface::All()) surface->Present();
-  gNextRefresh = SteadyClock::now() + kRefreshPeriod;
+  gLastPresent = SteadyClock::now();
+  gFirstUnshown.reset();
+  gOperatorWaits = false;
+}
+
+// Only while something is touched.
+SteadyClock::time_point PresentDue() {
+  return gOperatorWaits ? gLastPresent + kRefreshPeriod : *gFirstUnshown + kRhythm;
 }
 
 void RefreshDisplay() {
-  if (SteadyClock::now() >= gNextRefresh && AnySurface(&Surface::IsTouched)) Present();
+  if (!AnySurface(&Surface::IsTouched)) {
+    gFirstUnshown.reset();  // a window that went has taken its drawing with it
+    return;
+  }
+  if (!gFirstUnshown) gFirstUnshown = SteadyClock::now();
+  if (SteadyClock::now() >= PresentDue()) Present();
 }
 
 // Nothing when only a message or input can bring new work.
@@ -72,8 +99,10 @@ std::optional<int> MillisecondsToSleep() {
   std::optional<int> sleep;
   const auto wakeIn = [&sleep](int milliseconds) { sleep = std::min(sleep.value_or(milliseconds), milliseconds); };
   for (const Timer& timer : gTimers) wakeIn(timer.DueInMs());
-  if (AnySurface(&Surface::IsTouched))
-    wakeIn(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(gNextRefresh - SteadyClock::now()).count()));
+  if (gFirstUnshown) {
+    const auto present = std::chrono::ceil<std::chrono::milliseconds>(PresentDue() - SteadyClock::now());
+    wakeIn(static_cast<int>(present.count()));
+  }
   return sleep;
 }
 
@@ -108,7 +137,7 @@ void ServeMessagesUntil(const std::function<bool()>& finished) {
   Screen::Get().Appear();
   while (!finished()) {
     ServeQueue(finished);
-    if (!finished()) Screen::Get().DeliverOneInput();
+    if (!finished()) DeliverInput();
     if (!finished()) PaintInvalidWindows();
     if (!finished()) FireDueTimer();
     if (finished()) break;

@@ -4,6 +4,7 @@
 // 480x640 on a real X display, with the profile shown, and cat on the same port for comparison.
 #include <algorithm>
 #include <iostream>
+#include <numeric>
 #include <span>
 
 #include "bench/benchmark/measurements.h"
@@ -167,16 +168,18 @@ void AddCostRows(std::vector<Row>& rows, const Display& display, const Options& 
                               row.met = *row.met && logger.serverMs <= serverMsBefore(logger) / 2;
                             }
                           }));
-  rows.push_back(Measured("last byte of a frame to its pixels on the display, at the instrument's pace",
-                          "within 100 ms", [&](Row& row) {
-                            const std::vector<double>& delays = measured().toDisplayMs;
-                            const double most = *std::ranges::max_element(delays);
-                            row.measured = Format(
-                                "median %.1f ms, 99 in 100 within %.1f ms, at most %.1f ms; on "
-                                "the profile, %zu frames",
-                                Quantile(delays, 0.5), Quantile(delays, 0.99), most, delays.size());
-                            row.met = most <= 100;
-                          }));
+  rows.push_back(Measured(
+      "last byte of a frame to its pixels on the display, at the instrument's pace", "within 100 ms", [&](Row& row) {
+        const std::vector<double>& delays = measured().toDisplayMs;
+        const double most = *std::ranges::max_element(delays);
+        // Two readings to a present make the median jump between their waits.
+        const double mean = std::accumulate(delays.begin(), delays.end(), 0.0) / static_cast<double>(delays.size());
+        row.measured = Format(
+            "mean %.1f ms, median %.1f ms, 99 in 100 within %.1f ms, at most %.1f ms; on the "
+            "profile, %zu frames",
+            mean, Quantile(delays, 0.5), Quantile(delays, 0.99), most, delays.size());
+        row.met = most <= 100;
+      }));
 }
 
 void AddSurveyRows(std::vector<Row>& rows, const Display& display, const Options& options) {
