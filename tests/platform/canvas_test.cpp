@@ -150,6 +150,25 @@ TEST_F(Drawing, ATextDrawnAgainLooksAsIfDrawnAfreshOverWhateverLiesBeneathIt) {
   EXPECT_EQ(drawn("Mode:V", kWhite, false), first);
 }
 
+// The numbers that change with every reading are drawn without shaping, which must change none of their pixels.
+TEST_F(Drawing, ANumberLooksAsItDoesAmongLetters) {
+  const Rect field = {0, 0, 200, 40};
+  const Window paper = Window::Create("Paper", {}, {.place = field, .visible = true});
+  const Canvas canvas(paper);
+  for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 24, .bold = true},
+                           Font{.height = 13, .bold = false}, Font{.height = 12, .bold = true}}) {
+    for (const std::string number : {"-1234.56", "0.00", "+9,87", "14:05:00", "1 11"}) {
+      const Rect ink = {0, 0, TextWidth(number, font), field.bottom};
+      const auto drawn = [&](const std::string& text) {
+        canvas.Fill(field, {kWhite});
+        canvas.Text({0, 0}, text, font);
+        return canvas.Grab(ink);
+      };
+      EXPECT_EQ(drawn(number), drawn(number + "H")) << number << " at " << font.height;
+    }
+  }
+}
+
 // Texts that fit are drawn without being measured, on the grounds that kerning never widens a pair in these fonts.
 TEST_F(Drawing, NoPairOfCharactersIsWiderThanItsTwoCharacters) {
   for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 12, .bold = false}}) {

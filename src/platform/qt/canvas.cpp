@@ -116,11 +116,14 @@ void PaintText(QImage& image, const TextPlacing& placing) {
   painter.drawText(0, 0, ToQt(WithoutTrailingBlanks(placing.text)));
 }
 
+// The fields that change with every reading hold numbers alone.
+bool IsNumber(std::string_view text) { return text.find_first_not_of("0123456789.,+- :") == std::string_view::npos; }
+
 void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze, std::string_view text,
               const Typeface& face) {
   QImage& image = surface.Pixels();
   const QRect inside = clip & image.rect();
-  const TextPlacing placing = {clip, baseline, squeeze, std::string(text), face.font};
+  const TextPlacing placing = {clip, baseline, squeeze, std::string(text), IsNumber(text) ? face.numbers : face.font};
   const std::optional<QRgb> ground = inside.isEmpty() ? std::nullopt : PlainColour(image, inside);
   const auto kept = std::ranges::find_if(
       gKeptTexts, [&](const KeptText& each) { return ground && each.ground == *ground && each.placing == placing; });

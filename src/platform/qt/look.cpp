@@ -147,7 +147,9 @@ const Typeface& TypefaceOf(const Font& font) {
   const QFont made = MakeFont(static_cast<int>(font.height / kCellPerEm), font.bold);
   const QFontMetrics metrics(made);
   const int capHeight = std::max(metrics.capHeight(), InkOf(made, metrics, QStringLiteral("0123456789HT")).above);
-  Typeface face = {made, metrics, metrics.tightBoundingRect("g").bottom() + 1, capHeight, {}};
+  QFont numbers = made;
+  numbers.setStyleStrategy(QFont::StyleStrategy(made.styleStrategy() | QFont::PreferNoShaping));
+  Typeface face = {made, numbers, metrics, metrics.tightBoundingRect("g").bottom() + 1, capHeight, {}};
   const QFontMetricsF exact(made);
   for (std::size_t code = 0; code < face.asciiAdvances.size(); ++code)
     face.asciiAdvances[code] = exact.horizontalAdvance(QChar(static_cast<char16_t>(code)));

@@ -34,6 +34,7 @@ InkSpan InkOf(const QFont& font, const QFontMetrics& metrics, const QString& tex
 // Qt reads some metrics from the font file at every call, so those that each text needs are kept here.
 struct Typeface {
   QFont font;
+  QFont numbers;  // the same, unshaped: digits, signs and points combine in no way, and shaping costs a third
   QFontMetrics metrics;
   int inkDescent;                         // how far a 'g' reaches below the baseline
   int capHeight;                          // of the capitals and digits as drawn
