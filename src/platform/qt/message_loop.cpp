@@ -20,12 +20,14 @@ using SteadyClock = std::chrono::steady_clock;
 
 // What the operator's keys and taps change is shown at the next refresh of the display. The rest, above all the
 // readings that come up to 21 times a second, each moving the whole profile strip, is shown on a slower rhythm:
-// every present costs a copy of all that was touched, here and again in the display server, whether it shows one
-// reading or two. So what is drawn waits up to the rhythm for what follows it, and at the VKQZ-VQ7's pace each present
-// shows two readings. A reading that the framer held back for the next frame still reaches the display within a
-// tenth of a second.
+// every present costs a copy of all that was touched, here and again in the display server, and a wake of this
+// thread when nothing else wakes it, whether it shows one reading or two. So a present rides on the wake that brings
+// a reading once kSteadyGap has passed since the last, which at the VKQZ-VQ7's pace is every other reading, and the
+// loop wakes for it by itself only when what was drawn has waited kLongestWait. A reading that the framer held back
+// for the next frame still reaches the display within a tenth of a second.
 constexpr std::chrono::milliseconds kRefreshPeriod(16);
-constexpr std::chrono::milliseconds kRhythm(50);
+constexpr std::chrono::milliseconds kSteadyGap(90);
+constexpr std::chrono::milliseconds kLongestWait(50);
 
 struct Timer {
   Window window;
@@ -79,9 +81,9 @@ void Present() {
   gOperatorWaits = false;
 }
 
-// Only while something is touched.
+// Only while something is touched: when the loop wakes for it by itself.
 SteadyClock::time_point PresentDue() {
-  return gOperatorWaits ? gLastPresent + kRefreshPeriod : *gFirstUnshown + kRhythm;
+  return gOperatorWaits ? gLastPresent + kRefreshPeriod : *gFirstUnshown + kLongestWait;
 }
 
 void RefreshDisplay() {
@@ -89,8 +91,9 @@ void RefreshDisplay() {
     gFirstUnshown.reset();  // a window that went has taken its drawing with it
     return;
   }
-  if (!gFirstUnshown) gFirstUnshown = SteadyClock::now();
-  if (SteadyClock::now() >= PresentDue()) Present();
+  const SteadyClock::time_point now = SteadyClock::now();
+  if (!gFirstUnshown) gFirstUnshown = now;
+  if (now >= std::min(PresentDue(), gLastPresent + kSteadyGap)) Present();
 }
 
 // Nothing when only a message or input can bring new work.
