@@ -122,9 +122,46 @@ Row CpuRow(const Display& display, const Options& options) {
 
 std::string Times(double ms, double peerMs) { return Format("%.3f ms, %.1f times `str2str`", ms, ms / peerMs); }
 
+std::string Named(const ReadingCosts::OfLogger& logger) {
+  return std::string(logger.map ? "on the map" : "on the profile") + (logger.gps ? " with GPS" : " without GPS");
+}
+
+void ShowCpuPerReading(const ReadingCosts& costs, Row& row) {
+  row.met = true;
+  for (const ReadingCosts::OfLogger& logger : costs.logger) {
+    const double peer = logger.gps ? costs.str2strGpsMs : costs.str2strMs;
+    row.measured += Format("%s %s; ", Named(logger).c_str(), Times(logger.loggerMs, peer).c_str());
+    row.met = *row.met && logger.loggerMs <= 2.5 * peer;
+  }
+  row.measured += Format(
+      "`str2str` %.3f ms (%.3f ms with the receiver's port as well), `cat` %.3f ms (%.3f ms); %d "
+      "frames each",
+      costs.str2strMs, costs.str2strGpsMs, costs.catMs, costs.catGpsMs, costs.frames);
+}
+
+// Against the medians of six runs on the machine of the README's table, when every reading was presented as soon as
+// it was drawn.
+void ShowServerPerReading(const ReadingCosts& costs, Row& row) {
+  row.met = true;
+  for (const ReadingCosts::OfLogger& logger : costs.logger) {
+    const double before = logger.map ? 0.13 : 0.15;
+    row.measured += Format("%s%s %.3f ms", row.measured.empty() ? "" : "; ", Named(logger).c_str(), logger.serverMs);
+    row.met = *row.met && logger.serverMs <= before / 2;
+  }
+}
+
+void ShowWayToDisplay(const ReadingCosts& costs, Row& row) {
+  const std::vector<double>& delays = costs.toDisplayMs;
+  const double most = *std::ranges::max_element(delays);
+  // Two readings to a present make the median jump between their waits.
+  const double mean = std::accumulate(delays.begin(), delays.end(), 0.0) / static_cast<double>(delays.size());
+  row.measured =
+      Format("mean %.1f ms, median %.1f ms, 99 in 100 within %.1f ms, at most %.1f ms; on the profile, %zu frames",
+             mean, Quantile(delays, 0.5), Quantile(delays, 0.99), most, delays.size());
+  row.met = most <= 100;
+}
+
 void AddCostRows(std::vector<Row>& rows, const Display& display, const Options& options) {
-  // When every reading was presented as soon as it was drawn, on the machine of the table below.
-  const auto serverMsBefore = [](const ReadingCosts::OfLogger& logger) { return logger.map ? 0.12 : 0.17; };
   std::optional<ReadingCosts> costs;
   std::string failure;  // so that the three rows do not try three times
   const auto measured = [&]() -> const ReadingCosts& {
@@ -138,48 +175,15 @@ void AddCostRows(std::vector<Row>& rows, const Display& display, const Options& 
     if (!costs) throw std::runtime_error(failure);
     return *costs;
   };
-  const auto named = [](const ReadingCosts::OfLogger& logger) {
-    return std::string(logger.map ? "on the map" : "on the profile") + (logger.gps ? " with GPS" : " without GPS");
-  };
-  rows.push_back(
-      Measured("CPU per reading at the instrument's pace, against `str2str` and `cat` in one run",
-               "at most 2.5 times `str2str`, on the profile and on the map, with GPS and without", [&](Row& row) {
-                 const ReadingCosts& c = measured();
-                 row.met = true;
-                 for (const ReadingCosts::OfLogger& logger : c.logger) {
-                   const double peer = logger.gps ? c.str2strGpsMs : c.str2strMs;
-                   row.measured += Format("%s %s; ", named(logger).c_str(), Times(logger.loggerMs, peer).c_str());
-                   row.met = *row.met && logger.loggerMs <= 2.5 * peer;
-                 }
-                 row.measured += Format(
-                     "`str2str` %.3f ms (%.3f ms with the receiver's port as well), `cat` %.3f ms (%.3f ms); "
-                     "%d frames each",
-                     c.str2strMs, c.str2strGpsMs, c.catMs, c.catGpsMs, c.frames);
-               }));
+  rows.push_back(Measured("CPU per reading at the instrument's pace, against `str2str` and `cat` in one run",
+                          "at most 2.5 times `str2str`, on the profile and on the map, with GPS and without",
+                          [&](Row& row) { ShowCpuPerReading(measured(), row); }));
   rows.push_back(Measured("the X server's CPU per reading, for the logger's window",
-                          "at most half of what it took when each reading was presented at once: 0.17 ms on the "
-                          "profile, 0.12 ms on the map",
-                          [&](Row& row) {
-                            const ReadingCosts& c = measured();
-                            row.met = true;
-                            for (const ReadingCosts::OfLogger& logger : c.logger) {
-                              row.measured += Format("%s%s %.3f ms", row.measured.empty() ? "" : "; ",
-                                                     named(logger).c_str(), logger.serverMs);
-                              row.met = *row.met && logger.serverMs <= serverMsBefore(logger) / 2;
-                            }
-                          }));
-  rows.push_back(Measured(
-      "last byte of a frame to its pixels on the display, at the instrument's pace", "within 100 ms", [&](Row& row) {
-        const std::vector<double>& delays = measured().toDisplayMs;
-        const double most = *std::ranges::max_element(delays);
-        // Two readings to a present make the median jump between their waits.
-        const double mean = std::accumulate(delays.begin(), delays.end(), 0.0) / static_cast<double>(delays.size());
-        row.measured = Format(
-            "mean %.1f ms, median %.1f ms, 99 in 100 within %.1f ms, at most %.1f ms; on the "
-            "profile, %zu frames",
-            mean, Quantile(delays, 0.5), Quantile(delays, 0.99), most, delays.size());
-        row.met = most <= 100;
-      }));
+                          "at most half of what it took when each reading was presented at once: 0.15 ms on the "
+                          "profile, 0.13 ms on the map",
+                          [&](Row& row) { ShowServerPerReading(measured(), row); }));
+  rows.push_back(Measured("last byte of a frame to its pixels on the display, at the instrument's pace",
+                          "within 100 ms", [&](Row& row) { ShowWayToDisplay(measured(), row); }));
 }
 
 void AddSurveyRows(std::vector<Row>& rows, const Display& display, const Options& options) {
