@@ -16,8 +16,7 @@ namespace kuv::bench {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kuv-benchmark [--quick] [--only passage|framer|cpu|cost|survey|start] [FOLDER]
-"
+    "usage: kuv-benchmark [--quick] [--only passage|framer|cpu|cost|survey|start] [FOLDER]\n"
     "  --quick  a half-hour survey in place of four hours, and shorter loads\n"
     "  --only   only the rows of that measurement\n"
     "  FOLDER   keeps screenshots of the program after the burst and after the survey\n";
