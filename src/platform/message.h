@@ -1,7 +1,8 @@
 // What windows and dialogs are told.
 //
 // A message loop serves sent messages first, then posted ones, then input, paints and timers. Messages from
-// other threads are served inside any loop, a dialog's or a menu's too, and nowhere else.
+// other threads are served inside any loop, a dialog's or a menu's too, and nowhere else; ServeSendsUntil is a
+// loop that serves only what they send.
 #pragma once
 
 #include <any>
