@@ -123,10 +123,7 @@ void WaitForWork(QTimer& alarm) {
 void ShowWhatWasDrawn() {
   if (!Screen::IsOwnThread()) return;
   if (AnySurface(&Surface::IsTouched)) Present();
-  // Qt paints what it has been asked to, ours and its controls' alike, only when its own loop comes round. This
-  // has it paint and hand the pixels over at once.
-  QEvent paintNow(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(&Screen::Get(), &paintNow);
+  Screen::Get().PaintNow();
   CurrentObserver().OnWait();
 }
 

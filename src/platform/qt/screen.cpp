@@ -184,9 +184,13 @@ void Screen::DeliverOneInput() {
   if (!layers_.empty()) layers_.back()->AfterInput();
 }
 
-std::uint64_t Screen::ShowAndGatherInput() {
+void Screen::PaintNow() {
   QEvent paintNow(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(this, &paintNow);
+}
+
+std::uint64_t Screen::ShowAndGatherInput() {
+  PaintNow();
   // Keys that were pressed while the program was busy may still be with the host or with Qt. Here they only join
   // the queue.
   QCoreApplication::processEvents();

@@ -82,6 +82,10 @@ class Screen final : public QWidget {
   // number of the last input so far. Input is numbered from 1 in the order that it came.
   std::uint64_t ShowAndGatherInput();
 
+  // Qt paints what it has been asked to, ours and its controls' alike, only when its own loop comes round. This has
+  // it paint and hand the pixels over at once.
+  void PaintNow();
+
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
