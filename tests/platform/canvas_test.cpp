@@ -1,4 +1,5 @@
 #include <climits>
+#include <random>
 
 #include "platform/observer.h"
 #include "support/fixtures.h"
@@ -150,21 +151,34 @@ TEST_F(Drawing, ATextDrawnAgainLooksAsIfDrawnAfreshOverWhateverLiesBeneathIt) {
   EXPECT_EQ(drawn("Mode:V", kWhite, false), first);
 }
 
-// The numbers that change with every reading are drawn without shaping, which must change none of their pixels.
+// The numbers that change with every reading are pasted from glyphs drawn once, which must change none of their
+// pixels against Qt drawing the text as it draws any other: before a letter, it lays the whole text out.
 TEST_F(Drawing, ANumberLooksAsItDoesAmongLetters) {
-  const Rect field = {0, 0, 200, 40};
+  const Rect field = {0, 0, 420, 50};
   const Window paper = Window::Create("Paper", {}, {.place = field, .visible = true});
   const Canvas canvas(paper);
-  for (const Font& font : {Font{.height = 26, .bold = true}, Font{.height = 24, .bold = true},
-                           Font{.height = 13, .bold = false}, Font{.height = 12, .bold = true}}) {
-    for (const std::string number : {"-1234.56", "0.00", "+9,87", "14:05:00", "1 11"}) {
-      const Rect ink = {0, 0, TextWidth(number, font), field.bottom};
-      const auto drawn = [&](const std::string& text) {
-        canvas.Fill(field, {kWhite});
-        canvas.Text({0, 0}, text, font);
-        return canvas.Grab(ink);
-      };
-      EXPECT_EQ(drawn(number), drawn(number + "H")) << number << " at " << font.height;
+  std::mt19937 random(7);
+  const std::string characters = "0123456789.,+- :";
+  const auto number = [&] {
+    std::string text(std::uniform_int_distribution(1, 12)(random), ' ');
+    for (char& character : text) character = characters[random() % characters.size()];
+    return text;
+  };
+  for (int height = 8; height <= 34; ++height) {
+    for (const bool bold : {false, true}) {
+      const Font font = {.height = height, .bold = bold};
+      for (const Color ground : {kWhite, Rgb(0, 255, 0), Rgb(192, 192, 192)}) {
+        for (int each = 0; each < 20; ++each) {
+          const std::string text = each == 0 ? "-1234.56 14:05:00 +9,87 1 11" : number();
+          const Rect ink = {0, 0, TextWidth(text, font), field.bottom};
+          const auto drawn = [&](const std::string& shown) {
+            canvas.Fill(field, {ground});
+            canvas.Text({0, 0}, shown, font);
+            return canvas.Grab(ink);
+          };
+          ASSERT_EQ(drawn(text), drawn(text + "  H")) << '"' << text << "\" at " << height << (bold ? " bold" : "");
+        }
+      }
     }
   }
 }

@@ -12,6 +12,7 @@
 
 #include "platform/observer.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/glyph_tiles.h"
 #include "platform/qt/look.h"
 #include "platform/qt/surface.h"
 
@@ -123,20 +124,23 @@ void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze,
               const Typeface& face) {
   QImage& image = surface.Pixels();
   const QRect inside = clip & image.rect();
-  const TextPlacing placing = {clip, baseline, squeeze, std::string(text), IsNumber(text) ? face.numbers : face.font};
   const std::optional<QRgb> ground = inside.isEmpty() ? std::nullopt : PlainColour(image, inside);
-  const auto kept = std::ranges::find_if(
-      gKeptTexts, [&](const KeptText& each) { return ground && each.ground == *ground && each.placing == placing; });
-  if (kept != gKeptTexts.end()) {
-    gKeptTexts.splice(gKeptTexts.begin(), gKeptTexts, kept);
-    const PixelRows pixels(image);
-    for (int y = 0; y < inside.height(); ++y)
-      std::copy_n(RowAt(kept->pixels, 0, y), inside.width(), pixels.At(inside.left(), inside.top() + y));
-  } else {
-    PaintText(image, placing);
-    if (ground) {
-      gKeptTexts.push_front({placing, *ground, image.copy(inside)});
-      if (gKeptTexts.size() > kKeptTexts) gKeptTexts.pop_back();
+  const bool number = IsNumber(text);
+  if (!ground || !number || squeeze != 1 || !PasteNumber(image, clip, baseline, WithoutTrailingBlanks(text), face, *ground)) {
+    const TextPlacing placing = {clip, baseline, squeeze, std::string(text), number ? face.numbers : face.font};
+    const auto kept = std::ranges::find_if(
+        gKeptTexts, [&](const KeptText& each) { return ground && each.ground == *ground && each.placing == placing; });
+    if (kept != gKeptTexts.end()) {
+      gKeptTexts.splice(gKeptTexts.begin(), gKeptTexts, kept);
+      const PixelRows pixels(image);
+      for (int y = 0; y < inside.height(); ++y)
+        std::copy_n(RowAt(kept->pixels, 0, y), inside.width(), pixels.At(inside.left(), inside.top() + y));
+    } else {
+      PaintText(image, placing);
+      if (ground) {
+        gKeptTexts.push_front({placing, *ground, image.copy(inside)});
+        if (gKeptTexts.size() > kKeptTexts) gKeptTexts.pop_back();
+      }
     }
   }
   surface.Touch(inside);

@@ -4,11 +4,14 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/geometry.h"
 
@@ -31,6 +34,13 @@ struct InkSpan {
 };
 InkSpan InkOf(const QFont& font, const QFontMetrics& metrics, const QString& text);
 
+// A glyph as Qt draws it over one colour: the box around its ink, and where that lies from the point on the baseline
+// where the glyph begins.
+struct GlyphTile {
+  QPoint offset;
+  QImage ink;
+};
+
 // Qt reads some metrics from the font file at every call, so those that each text needs are kept here.
 struct Typeface {
   QFont font;
@@ -39,6 +49,7 @@ struct Typeface {
   int inkDescent;                         // how far a 'g' reaches below the baseline
   int capHeight;                          // of the capitals and digits as drawn
   std::array<double, 128> asciiAdvances;  // pixels, before kerning
+  mutable std::unordered_map<std::uint64_t, GlyphTile> glyphs = {};  // by PasteNumber's key
 };
 
 const Typeface& TypefaceOf(const Font& font);

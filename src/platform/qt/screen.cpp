@@ -150,8 +150,13 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:  // Alt and a letter must not press a button that lies beneath a dialog
       event->accept();
       return true;
-    case QEvent::Expose:  // without a window manager, nobody else gives the window the keyboard
-      if (watched == windowHandle() && windowHandle()->isExposed() && !std::exchange(exposed_, true)) activateWindow();
+    case QEvent::Expose:
+      if (watched != windowHandle() || !windowHandle()->isExposed()) return false;
+      // Pixels that went to the display straight from the windows are not in Qt's image of the screen, which it
+      // shows on an expose.
+      update();
+      // Without a window manager, nobody else gives the window the keyboard.
+      if (!std::exchange(exposed_, true)) activateWindow();
       return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

@@ -3,10 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/shared_pixels.h"
 
 namespace kuv::platform {
 namespace {
@@ -91,7 +93,7 @@ void Surface::Place(const QRect& place) {
   widget_->setGeometry(place);
   const QSize client = (place.size() - QSize(2 * border_, 2 * border_)).expandedTo({1, 1});
   if (client == pixels_.size()) return;
-  pixels_ = QImage(client, QImage::Format_RGB32);
+  pixels_ = MakeSharedPixels(client);
   pixels_.fill(ToQtRgb(class_.background));
   touched_.clear();
   Invalidate();
@@ -143,8 +145,8 @@ void Surface::Touch(const QRect& area) {
 }
 
 void Surface::Present() {
-  for (const QRect& area : touched_) widget_->update(area.translated(border_, border_));
-  touched_.clear();
+  const QRegion leftToQt = PutSharedPixels(pixels_, std::exchange(touched_, {}), *widget_, {border_, border_});
+  if (!leftToQt.isEmpty()) widget_->update(leftToQt.translated(border_, border_));
 }
 
 }  // namespace kuv::platform

@@ -45,7 +45,7 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   bool NeedsPaint() const { return invalid_ && IsShown(); }
   void Paint();
 
-  // Notes pixels that the display has yet to get, and hands all such to Qt.
+  // Notes pixels that the display has yet to get, and sends all such to it.
   void Touch(const QRect& area);
   bool IsTouched() const { return !touched_.empty(); }
   void Present();

@@ -1,0 +1,96 @@
+#include "platform/qt/glyph_tiles.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kuv::platform {
+namespace {
+
+// Qt places a glyph to a 64th of a pixel.
+constexpr int kFractions = 64;
+// Past this, a face forgets its glyphs and draws them again: a few colours and a score of characters at each
+// fraction are far fewer.
+constexpr std::size_t kMostGlyphs = 8192;
+
+std::uint64_t KeyOf(char character, int fraction, QRgb ground) {
+  return std::uint64_t{ground} << 16 | static_cast<std::uint64_t>(fraction) << 8 | static_cast<unsigned char>(character);
+}
+
+QRect InkIn(const QImage& image, QRgb ground) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (row[x] != ground) ink |= QRect(x, y, 1, 1);
+  }
+  return ink;
+}
+
+void FillWithGround(QImage& image, const QRect& room, QRgb ground) {
+  for (int y = room.top(); y <= room.bottom(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(image.bits() + y * image.bytesPerLine()) + room.left(), room.width(), ground);
+}
+
+const GlyphTile& TileOf(const Typeface& face, char character, int fraction, QRgb ground) {
+  if (face.glyphs.size() >= kMostGlyphs) face.glyphs.clear();
+  const auto [tile, isNew] = face.glyphs.try_emplace(KeyOf(character, fraction, ground));
+  if (!isNew) return tile->second;
+  // Room for ink that reaches beyond the glyph's advance or the font's height.
+  const int margin = face.metrics.height();
+  const QPoint origin(margin, margin + face.metrics.ascent());
+  QImage image(3 * margin, 3 * margin, QImage::Format_RGB32);
+  image.fill(ground);
+  {
+    QPainter painter(&image);
+    painter.setFont(face.numbers);
+    painter.setPen(Qt::black);
+    painter.translate(origin);
+    painter.drawText(QPointF(static_cast<double>(fraction) / kFractions, 0), QString(QChar(character)));
+  }
+  const QRect ink = InkIn(image, ground);
+  tile->second = {ink.topLeft() - origin, image.copy(ink)};
+  return tile->second;
+}
+
+// Copies the ink's pixels that differ from the ground onto the image, which holds nothing but the ground and the
+// glyphs before. False where a pixel has ink already.
+bool PasteInk(const QImage& ink, const QRect& place, const QRect& room, QRgb ground, uchar* rows, qsizetype stride) {
+  const QRect shown = place & room;
+  for (int y = shown.top(); y <= shown.bottom(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(ink.constScanLine(y - place.top())) - place.left();
+    QRgb* to = reinterpret_cast<QRgb*>(rows + y * stride);
+    for (int x = shown.left(); x <= shown.right(); ++x) {
+      if (from[x] == ground) continue;
+      if (to[x] != ground) return false;
+      to[x] = from[x];
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PasteNumber(QImage& image, const QRect& clip, int baseline, std::string_view text, const Typeface& face,
+                 QRgb ground) {
+  const QRect room = clip & image.rect();
+  uchar* const rows = image.bits();
+  double pen = 0;
+  for (const char character : text) {
+    const auto code = static_cast<unsigned char>(character);
+    const double whole = std::floor(pen);
+    const int fraction = static_cast<int>(std::lround((pen - whole) * kFractions));
+    const GlyphTile* tile = code < face.asciiAdvances.size() ? &TileOf(face, character, fraction % kFractions, ground)
+                                                             : nullptr;
+    const QPoint origin(clip.left() + static_cast<int>(whole) + fraction / kFractions, baseline);
+    if (tile == nullptr ||
+        !PasteInk(tile->ink, {origin + tile->offset, tile->ink.size()}, room, ground, rows, image.bytesPerLine())) {
+      FillWithGround(image, room, ground);
+      return false;
+    }
+    pen += face.asciiAdvances[code];
+  }
+  return true;
+}
+
+}  // namespace kuv::platform
