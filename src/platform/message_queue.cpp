@@ -68,7 +68,11 @@ bool MessageQueue::ServeOneSent() {
   lock.unlock();
   sent->task();
   lock.lock();
-  if (Worker* sender = std::exchange(sent->sender, nullptr)) sender->changed.notify_one();
+  Worker* sender = std::exchange(sent->sender, nullptr);
+  lock.unlock();
+  // Woken under the lock, the sender would wake only to wait for it. Its worker outlives this: the thread that
+  // started it stops it, and that is this one.
+  if (sender != nullptr) sender->changed.notify_one();
   return true;
 }
 

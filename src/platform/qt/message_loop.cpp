@@ -10,6 +10,7 @@
 #include "platform/message_queue.h"
 #include "platform/observer.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/shared_pixels.h"
 #include "platform/qt/surface.h"
 #include "platform/show_drawing.h"
 
@@ -20,14 +21,15 @@ using SteadyClock = std::chrono::steady_clock;
 
 // What the operator's keys and taps change is shown at the next refresh of the display. The rest, above all the
 // readings that come up to 21 times a second, each moving the whole profile strip, is shown on a slower rhythm:
-// every present costs a copy of all that was touched, here and again in the display server, and a wake of this
-// thread when nothing else wakes it, whether it shows one reading or two. So a present rides on the wake that brings
-// a reading once kSteadyGap has passed since the last, which at the VKQZ-VQ7's pace is every other reading, and the
-// loop wakes for it by itself only when what was drawn has waited kLongestWait. A reading that the framer held back
-// for the next frame still reaches the display within a tenth of a second.
+// every present costs a copy of all that was touched in the display server, and a wake of this thread when nothing
+// else wakes it, whether it shows one reading or two. So a present rides on the wake that brings a reading once
+// kSteadyGap has passed since the last, or once the loop would wake for it by itself within kRide: which it does when
+// what was drawn has waited kLongestWait. At the VKQZ-VQ7's pace, that is every other reading, on its own wake. A
+// reading that the framer held back for the next frame still reaches the display within a tenth of a second.
 constexpr std::chrono::milliseconds kRefreshPeriod(16);
 constexpr std::chrono::milliseconds kSteadyGap(90);
 constexpr std::chrono::milliseconds kLongestWait(50);
+constexpr std::chrono::milliseconds kRide(10);
 
 struct Timer {
   Window window;
@@ -76,6 +78,7 @@ void DeliverInput() {
 
 void Present() {
   for (const auto& surface : Surface::All()) surface->Present();
+  SendSharedPixels();
   gLastPresent = SteadyClock::now();
   gFirstUnshown.reset();
   gOperatorWaits = false;
@@ -93,7 +96,7 @@ void RefreshDisplay() {
   }
   const SteadyClock::time_point now = SteadyClock::now();
   if (!gFirstUnshown) gFirstUnshown = now;
-  if (now >= std::min(PresentDue(), gLastPresent + kSteadyGap)) Present();
+  if (now + kRide >= std::min(PresentDue(), gLastPresent + kSteadyGap)) Present();
 }
 
 // Nothing when only a message or input can bring new work.

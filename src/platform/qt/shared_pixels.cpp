@@ -209,8 +209,11 @@ QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QW
       left -= place.translated(-origin);
     }
   }
-  xcb_flush(server->Connection());
   return left;
+}
+
+void SendSharedPixels() {
+  if (SharingServer* server = SharingServer::Get()) xcb_flush(server->Connection());
 }
 
 }  // namespace kuv::platform

@@ -21,4 +21,7 @@ QImage MakeSharedPixels(QSize size);
 // show, which is all of it where `pixels` are not shared or the display cannot take them.
 QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QWidget& widget, QPoint offset);
 
+// Sends what was put since the last time, all in one write.
+void SendSharedPixels();
+
 }  // namespace kuv::platform
