@@ -116,16 +116,28 @@ Picture Operator::Look(const std::string& windowClass) {
 
 void Operator::WatchWaits() { Ask({"watch-waits"}); }
 
+namespace {
+
+// The remote control's word for it: the paths of its two pictures, then the texts, one to a line.
+Operator::AtWait SeenIn(const std::string& word) {
+  std::istringstream lines(word);
+  std::array<std::string, 2> paths;
+  for (std::string& path : paths) std::getline(lines, path);
+  Operator::AtWait seen = {PictureIn(paths[0]), PictureIn(paths[1]), {}};
+  for (std::string text; std::getline(lines, text);) seen.texts.push_back(text);
+  return seen;
+}
+
+}  // namespace
+
 std::vector<Operator::AtWait> Operator::SeenAtWaits(const std::string& windowClass) {
   std::vector<AtWait> waits;
-  for (const std::string& word : Ask({"seen-at-waits", device_.Folder(), windowClass})) {
-    std::istringstream lines(word);
-    std::array<std::string, 2> paths;
-    for (std::string& path : paths) std::getline(lines, path);
-    AtWait& wait = waits.emplace_back(AtWait{PictureIn(paths[0]), PictureIn(paths[1]), {}});
-    for (std::string text; std::getline(lines, text);) wait.texts.push_back(text);
-  }
+  for (const std::string& word : Ask({"seen-at-waits", device_.Folder(), windowClass})) waits.push_back(SeenIn(word));
   return waits;
+}
+
+Operator::AtWait Operator::SeenNow(const std::string& windowClass) {
+  return SeenIn(Ask({"seen-now", device_.Folder(), windowClass}).at(0));
 }
 
 void Operator::SaveScreenshot(const std::filesystem::path& png) { Ask({"screenshot", png, ""}); }

@@ -77,6 +77,8 @@ class Operator {
   };
   void WatchWaits();
   std::vector<AtWait> SeenAtWaits(const std::string& windowClass = {});
+  // The same, now.
+  AtWait SeenNow(const std::string& windowClass = {});
 
   int Beeps();
 

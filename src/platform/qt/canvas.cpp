@@ -126,7 +126,8 @@ void DrawText(Surface& surface, const QRect& clip, int baseline, double squeeze,
   const QRect inside = clip & image.rect();
   const std::optional<QRgb> ground = inside.isEmpty() ? std::nullopt : PlainColour(image, inside);
   const bool number = IsNumber(text);
-  if (!ground || !number || squeeze != 1 || !PasteNumber(image, clip, baseline, WithoutTrailingBlanks(text), face, *ground)) {
+  if (!ground || !number || squeeze != 1 ||
+      !PasteNumber(image, clip, baseline, WithoutTrailingBlanks(text), face, *ground)) {
     const TextPlacing placing = {clip, baseline, squeeze, std::string(text), number ? face.numbers : face.font};
     const auto kept = std::ranges::find_if(
         gKeptTexts, [&](const KeptText& each) { return ground && each.ground == *ground && each.placing == placing; });
@@ -289,12 +290,31 @@ void Canvas::Copy(const Rect& source, Point destination) const {
   if (from.isEmpty() || !from.intersects(image.rect())) return;
   const QRect to = (from & image.rect()).translated(shift) & image.rect();
   const PixelRows pixels(image);
-  for (int row = 0; row < to.height(); ++row) {
-    const int y = shift.y() > 0 ? to.bottom() - row : to.top() + row;
-    std::memmove(pixels.At(to.left(), y), pixels.At(to.left() - shift.x(), y - shift.y()),
-                 static_cast<std::size_t>(to.width()) * sizeof(QRgb));
+  const auto bytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
+  if (shift.y() != 0) {
+    for (int row = 0; row < to.height(); ++row) {
+      const int y = shift.y() > 0 ? to.bottom() - row : to.top() + row;
+      std::memmove(pixels.At(to.left(), y), pixels.At(to.left() - shift.x(), y - shift.y()), bytes);
+    }
+    surface_->Touch(to);
+    return;
   }
-  surface_->Touch(to);
+  // A row that a sideways shift leaves as it was, such as a blank one or a grid line, need not go to the display.
+  // Rows that changed are touched in bands; a few unchanged ones between two bands cost less than a band of its own.
+  constexpr int kRowsOfABand = 8;
+  QRect band;
+  for (int y = to.top(); y <= to.bottom(); ++y) {
+    QRgb* into = pixels.At(to.left(), y);
+    const QRgb* out = pixels.At(to.left() - shift.x(), y);
+    if (std::memcmp(into, out, bytes) == 0) continue;
+    std::memmove(into, out, bytes);
+    if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
+      surface_->Touch(band);
+      band = {};
+    }
+    band |= QRect(to.left(), y, to.width(), 1);
+  }
+  surface_->Touch(band);
 }
 
 Bitmap Canvas::Grab(const Rect& area) const {

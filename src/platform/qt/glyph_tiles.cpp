@@ -14,7 +14,8 @@ constexpr int kFractions = 64;
 constexpr std::size_t kMostGlyphs = 8192;
 
 std::uint64_t KeyOf(char character, int fraction, QRgb ground) {
-  return std::uint64_t{ground} << 16 | static_cast<std::uint64_t>(fraction) << 8 | static_cast<unsigned char>(character);
+  return std::uint64_t{ground} << 16 | static_cast<std::uint64_t>(fraction) << 8 |
+         static_cast<unsigned char>(character);
 }
 
 QRect InkIn(const QImage& image, QRgb ground) {
@@ -80,8 +81,8 @@ bool PasteNumber(QImage& image, const QRect& clip, int baseline, std::string_vie
     const auto code = static_cast<unsigned char>(character);
     const double whole = std::floor(pen);
     const int fraction = static_cast<int>(std::lround((pen - whole) * kFractions));
-    const GlyphTile* tile = code < face.asciiAdvances.size() ? &TileOf(face, character, fraction % kFractions, ground)
-                                                             : nullptr;
+    const GlyphTile* tile =
+        code < face.asciiAdvances.size() ? &TileOf(face, character, fraction % kFractions, ground) : nullptr;
     const QPoint origin(clip.left() + static_cast<int>(whole) + fraction / kFractions, baseline);
     if (tile == nullptr ||
         !PasteInk(tile->ink, {origin + tile->offset, tile->ink.size()}, room, ground, rows, image.bytesPerLine())) {

@@ -46,9 +46,9 @@ struct Typeface {
   QFont font;
   QFont numbers;  // the same, unshaped: digits, signs and points combine in no way, and shaping costs a third
   QFontMetrics metrics;
-  int inkDescent;                         // how far a 'g' reaches below the baseline
-  int capHeight;                          // of the capitals and digits as drawn
-  std::array<double, 128> asciiAdvances;  // pixels, before kerning
+  int inkDescent;                                                    // how far a 'g' reaches below the baseline
+  int capHeight;                                                     // of the capitals and digits as drawn
+  std::array<double, 128> asciiAdvances;                             // pixels, before kerning
   mutable std::unordered_map<std::uint64_t, GlyphTile> glyphs = {};  // by PasteNumber's key
 };
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -32,20 +33,20 @@ class SharingServer {
   static SharingServer* Get() {
     static const std::unique_ptr<SharingServer> server = Connect();
     return server && QCoreApplication::instance() != nullptr && !QCoreApplication::closingDown() ? server.get()
-                                                                                                  : nullptr;
+                                                                                                 : nullptr;
   }
 
   std::optional<Segment> Attach(std::size_t bytes) {
     const int memory = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (memory < 0) return std::nullopt;
     void* address = shmat(memory, nullptr, 0);
+    const bool mapped = reinterpret_cast<std::intptr_t>(address) != -1;  // how shmat fails
     const Segment segment = {xcb_generate_id(connection_), address};
     const bool attached =
-        address != reinterpret_cast<void*>(-1) &&
-        Succeeded(xcb_shm_attach_checked(connection_, segment.id, static_cast<std::uint32_t>(memory), 1));
+        mapped && Succeeded(xcb_shm_attach_checked(connection_, segment.id, static_cast<std::uint32_t>(memory), 1));
     shmctl(memory, IPC_RMID, nullptr);  // it goes when both sides have let go
     if (attached) return segments_[static_cast<const uchar*>(address)] = segment;
-    if (address != reinterpret_cast<void*>(-1)) shmdt(address);
+    if (mapped) shmdt(address);
     return std::nullopt;
   }
 
@@ -129,8 +130,7 @@ void TakeAwayCover(QRegion& region, const QWidget& window, const QWidget& parent
   bool above = beneath == nullptr;
   for (const QObject* child : parent.children()) {
     const auto* widget = qobject_cast<const QWidget*>(child);
-    if (above && widget != nullptr && widget->isVisible() && !widget->isWindow())
-      region -= PlaceIn(window, *widget);
+    if (above && widget != nullptr && widget->isVisible() && !widget->isWindow()) region -= PlaceIn(window, *widget);
     above = above || child == beneath;
   }
 }
@@ -150,7 +150,7 @@ QRegion UncoveredPart(const QWidget& widget) {
 }
 
 // Each request costs the server about what copying this many more pixels does.
-constexpr qsizetype kPixelsPerRequest = 4096;
+constexpr qsizetype kPixelsPerRequest = 6144;
 
 qsizetype AreaOf(const QRect& rect) { return static_cast<qsizetype>(rect.width()) * rect.height(); }
 
@@ -179,8 +179,13 @@ QImage MakeSharedPixels(QSize size) {
   const std::optional<Segment> segment =
       server != nullptr ? server->Attach(static_cast<std::size_t>(rowBytes * size.height())) : std::nullopt;
   if (!segment) return {size, QImage::Format_RGB32};
-  return {static_cast<uchar*>(segment->address), size.width(), size.height(), rowBytes, QImage::Format_RGB32,
-          ReleaseSegment, new Segment(*segment)};
+  return {static_cast<uchar*>(segment->address),
+          size.width(),
+          size.height(),
+          rowBytes,
+          QImage::Format_RGB32,
+          ReleaseSegment,
+          new Segment(*segment)};
 }
 
 QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QWidget& widget, QPoint offset) {

@@ -145,6 +145,7 @@ void Surface::Touch(const QRect& area) {
 }
 
 void Surface::Present() {
+  if (touched_.empty()) return;
   const QRegion leftToQt = PutSharedPixels(pixels_, std::exchange(touched_, {}), *widget_, {border_, border_});
   if (!leftToQt.isEmpty()) widget_->update(leftToQt.translated(border_, border_));
 }

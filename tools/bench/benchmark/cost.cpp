@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "bench/benchmark/display_changes.h"
+#include "bench/benchmark/growing_file.h"
 #include "bench/benchmark/measurements.h"
 #include "bench/benchmark/session.h"
 #include "bench/benchmark/traffic.h"
@@ -53,6 +54,8 @@ double CopierMsPerReading(Copier copier, bool gps, double seconds) {
     SendAtPace(device.instrument, Frames(number, 1), kFramePeriodMs);
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFramePeriodMs));
   }
+  // The file is watched as the logger's is: the kernel's note of each write costs the writer too.
+  const GrowingFile watched(copy);
   SendAtPace(device.instrument, Frames(number, FramesIn(kSettlingSeconds)), kFramePeriodMs);
   number += FramesIn(kSettlingSeconds);
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "bench/benchmark/display.h"
+#include "bench/display.h"
 #include "bench/benchmark/moments.h"
 
 namespace kuv::bench {

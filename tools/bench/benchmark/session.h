@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/bench_device.h"
-#include "bench/benchmark/display.h"
+#include "bench/display.h"
 #include "bench/benchmark/growing_file.h"
 #include "bench/benchmark/traffic.h"
 #include "bench/operator.h"

@@ -63,18 +63,20 @@ void Observe(const Words& with) {
   platform::SetObserver(with[0] == "off" ? nobody : static_cast<platform::Observer&>(Lasting<Onlooker>()));
 }
 
-// A word for each wait: the paths of its two pictures, then the texts, one to a line.
+// The paths of its two pictures, saved in the folder as the `number`th, then the texts, one to a line.
+QString WordFor(const Onlooker::Seen& seen, const Words& with, qsizetype number) {
+  QStringList lines;
+  for (const auto& [picture, name] : {std::pair(&seen.displayed, "displayed"), std::pair(&seen.drawn, "drawn")}) {
+    lines << with[0] + "/" + QString::number(number) + "-" + name + ".ppm";
+    if (!ClientAreaOf(*picture, with.value(1)).save(lines.back())) throw std::runtime_error("cannot write the picture");
+  }
+  return (lines + seen.texts).join('\n');
+}
+
+// A word for each wait.
 Words SeenAtWaits(const Words& with) {
   Words waits;
-  for (const Onlooker::Seen& seen : Lasting<Onlooker>().SeenAtWaits()) {
-    QStringList lines;
-    for (const auto& [picture, name] : {std::pair(&seen.displayed, "displayed"), std::pair(&seen.drawn, "drawn")}) {
-      lines << with[0] + "/" + QString::number(waits.size()) + "-" + name + ".ppm";
-      if (!ClientAreaOf(*picture, with.value(1)).save(lines.back()))
-        throw std::runtime_error("cannot write the picture");
-    }
-    waits << (lines + seen.texts).join('\n');
-  }
+  for (const Onlooker::Seen& seen : Lasting<Onlooker>().SeenAtWaits()) waits << WordFor(seen, with, waits.size());
   return waits;
 }
 
@@ -142,6 +144,8 @@ const std::map<QString, std::function<Words(const Words&)>> kQuestions = {
     // FOLDER CLASS: at each wait since "watch-waits", the display and the windows as pictures in FOLDER, and the
     // texts then seen.
     {"seen-at-waits", SeenAtWaits},
+    // FOLDER CLASS: the same, now.
+    {"seen-now", [](const Words& with) { return Words{WordFor(Lasting<Onlooker>().SeenNow(), with, 0)}; }},
 };
 
 std::vector<std::string> CarryOut(const std::vector<std::string>& request) {

@@ -87,14 +87,15 @@ void Onlooker::OnFill(std::string_view window, const platform::Rect& area, platf
 void Onlooker::OnWait() {
   // A break's reconnection waits a few dozen times, and a test looks at one or two breaks.
   constexpr std::size_t kMostKept = 200;
-  if (watchingWaits_ && seenAtWaits_.size() < kMostKept)
-    seenAtWaits_.push_back({Displayed(), HeldByWindows(), Texts()});
+  if (watchingWaits_ && seenAtWaits_.size() < kMostKept) seenAtWaits_.push_back(SeenNow());
   if (keyAtWait_ && platform::TickCount() >= keyAtWait_->from) {
     const KeyAtWait typed = *std::exchange(keyAtWait_, std::nullopt);
     PostKey(QEvent::KeyPress, typed.key);
     if (!typed.held) PostKey(QEvent::KeyRelease, typed.key);
   }
 }
+
+Onlooker::Seen Onlooker::SeenNow() const { return {Displayed(), HeldByWindows(), Texts()}; }
 
 void Onlooker::WatchWaits() {
   watchingWaits_ = true;

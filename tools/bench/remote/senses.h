@@ -37,6 +37,7 @@ class Onlooker final : public platform::Observer {
     QStringList texts;
   };
   const std::vector<Seen>& SeenAtWaits() const { return seenAtWaits_; }
+  Seen SeenNow() const;
 
   // Pairs of texts, as "first|second", that are drawn into fields of one window that share pixels.
   QStringList Crowded() const;

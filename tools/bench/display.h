@@ -11,8 +11,11 @@ namespace kuv::bench {
 
 class Display {
  public:
-  // Throws when there is no display and no Xvfb can be started.
-  explicit Display(const std::string& screenSize);
+  enum class Server { GIVEN_OR_OWN, OWN };
+
+  // Throws when there is no display and no Xvfb can be started. Its own unless `server` allows the one that DISPLAY
+  // names.
+  explicit Display(const std::string& screenSize, Server server = Server::GIVEN_OR_OWN);
 
   // What a program needs in its environment to open its window here.
   std::vector<std::string> Environment() const;

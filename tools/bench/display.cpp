@@ -1,4 +1,4 @@
-#include "bench/benchmark/display.h"
+#include "bench/display.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -40,8 +40,8 @@ std::string StartServer(std::optional<Process>& server, const std::string& scree
 
 }  // namespace
 
-Display::Display(const std::string& screenSize) {
-  const char* given = std::getenv("DISPLAY");
+Display::Display(const std::string& screenSize, Server server) {
+  const char* given = server == Server::GIVEN_OR_OWN ? std::getenv("DISPLAY") : nullptr;
   name_ = given != nullptr && *given != '\0' ? given : StartServer(server_, screenSize);
 }
 
