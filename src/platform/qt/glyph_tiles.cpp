@@ -9,9 +9,9 @@ namespace {
 
 // Qt places a glyph to a 64th of a pixel.
 constexpr int kFractions = 64;
-// Past this, a face forgets its glyphs and draws them again: a few colours and a score of characters at each
-// fraction are far fewer.
-constexpr std::size_t kMostGlyphs = 8192;
+// Past this, a face forgets its glyphs and draws them again. A face needs a few hundred at most: a score of
+// characters over a few colours, at the fractions where its advances put them.
+constexpr std::size_t kMostGlyphs = 2048;
 
 std::uint64_t KeyOf(char character, int fraction, QRgb ground) {
   return std::uint64_t{ground} << 16 | static_cast<std::uint64_t>(fraction) << 8 |
