@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "bench/display.h"
 #include "bench/benchmark/moments.h"
+#include "bench/display.h"
 
 namespace kuv::bench {
 

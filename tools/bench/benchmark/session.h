@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench/bench_device.h"
-#include "bench/display.h"
 #include "bench/benchmark/growing_file.h"
 #include "bench/benchmark/traffic.h"
+#include "bench/display.h"
 #include "bench/operator.h"
 #include "platform/clock.h"
 
