@@ -199,7 +199,7 @@ int DigitRowHeight(const Font& font) {
 void Canvas::Fill(const Rect& area, const Brush& brush) const {
   if (!surface_) return;
   const QRect filled = FillPixels(surface_->Pixels(), Ordered(area), brush.color);
-  surface_->Touch(filled);
+  surface_->Touch(filled, ToQtRgb(brush.color));
   CurrentObserver().OnFill(surface_->Name(), FromQt(filled), brush.color);
 }
 
@@ -299,22 +299,29 @@ void Canvas::Copy(const Rect& source, Point destination) const {
     surface_->Touch(to);
     return;
   }
-  // A row that a sideways shift leaves as it was, such as a blank one or a grid line, need not go to the display.
-  // Rows that changed are touched in bands; a few unchanged ones between two bands cost less than a band of its own.
+  // A row that a sideways shift leaves as it was, such as a blank one or a grid line, need not go to the display,
+  // and one of a single colour need not even be looked at. Rows that changed are shown in bands; a few unchanged
+  // ones between two bands cost less than a band of their own.
   constexpr int kRowsOfABand = 8;
+  const auto wholeRowBytes = static_cast<std::size_t>(image.width() - 1) * sizeof(QRgb);
   QRect band;
   for (int y = to.top(); y <= to.bottom(); ++y) {
+    if (surface_->PlainRow(y)) continue;
     QRgb* into = pixels.At(to.left(), y);
     const QRgb* out = pixels.At(to.left() - shift.x(), y);
-    if (std::memcmp(into, out, bytes) == 0) continue;
+    if (std::memcmp(into, out, bytes) == 0) {
+      const QRgb* row = pixels.At(0, y);
+      if (std::memcmp(row, row + 1, wholeRowBytes) == 0) surface_->NotePlainRow(y, *row);
+      continue;
+    }
     std::memmove(into, out, bytes);
     if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
-      surface_->Touch(band);
+      surface_->Show(band);
       band = {};
     }
     band |= QRect(to.left(), y, to.width(), 1);
   }
-  surface_->Touch(band);
+  surface_->Show(band);
 }
 
 Bitmap Canvas::Grab(const Rect& area) const {

@@ -5,7 +5,8 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +28,34 @@ struct Segment {
   xcb_shm_seg_t id = 0;
   void* address = nullptr;
 };
+
+QRect PlaceIn(const QWidget& window, const QWidget& widget) {
+  return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
+}
+
+// Takes away what the children of `parent` that lie above `beneath` cover: all of them when `beneath` is null.
+void TakeAwayCover(QRegion& region, const QWidget& window, const QWidget& parent, const QObject* beneath) {
+  bool above = beneath == nullptr;
+  for (const QObject* child : parent.children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (above && widget != nullptr && widget->isVisible() && !widget->isWindow()) region -= PlaceIn(window, *widget);
+    above = above || child == beneath;
+  }
+}
+
+// The part of the widget that no other widget covers, in the coordinates of its window. Windows of their own, such as
+// menus, the server keeps apart itself.
+QRegion UncoveredPart(const QWidget& widget) {
+  const QWidget& window = *widget.window();
+  QRegion uncovered = PlaceIn(window, widget);
+  TakeAwayCover(uncovered, window, widget, nullptr);
+  for (const QWidget* child = &widget; !child->isWindow(); child = child->parentWidget()) {
+    const QWidget& parent = *child->parentWidget();
+    uncovered &= PlaceIn(window, parent);
+    TakeAwayCover(uncovered, window, parent, child);
+  }
+  return uncovered;
+}
 
 // The X server that shares memory with this program, when there is one.
 class SharingServer {
@@ -79,7 +108,46 @@ class SharingServer {
 
   xcb_connection_t* Connection() const { return connection_; }
 
+  // Kept until a widget is shown, hidden, moved, resized, raised or lowered, or gains or loses a child.
+  QRegion UncoveredPartOf(const QWidget& widget) {
+    if (!layout_ || layout_->changed) {
+      uncovered_.clear();
+      if (!layout_) return UncoveredPart(widget);
+      layout_->changed = false;
+    }
+    const auto [known, isNew] = uncovered_.try_emplace(&widget);
+    if (isNew) known->second = UncoveredPart(widget);
+    return known->second;
+  }
+
  private:
+  // Hears every event of the program, and notes those that can change which widget covers which.
+  class LayoutWatch final : public QObject {
+   public:
+    LayoutWatch() : QObject(qApp) { qApp->installEventFilter(this); }
+    bool changed = true;
+
+   private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (!watched->isWidgetType()) return false;
+      switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ZOrderChange:
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+        case QEvent::WindowStateChange: changed = true; break;
+        default: break;
+      }
+      return false;
+    }
+  };
+
   explicit SharingServer(xcb_connection_t* connection) : connection_(connection) {}
 
   static std::unique_ptr<SharingServer> Connect() {
@@ -114,40 +182,14 @@ class SharingServer {
   std::map<const uchar*, Segment> segments_;
   xcb_window_t window_ = 0;
   std::optional<xcb_gcontext_t> context_;
+  QPointer<LayoutWatch> layout_ = new LayoutWatch;  // the program's own, which it deletes at its end
+  std::map<const QWidget*, QRegion> uncovered_;
 };
 
 void ReleaseSegment(void* info) {
   const std::unique_ptr<Segment> segment(static_cast<Segment*>(info));
   if (SharingServer* server = SharingServer::Get()) server->Detach(*segment);
   shmdt(segment->address);
-}
-
-QRect PlaceIn(const QWidget& window, const QWidget& widget) {
-  return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
-}
-
-// Takes away what the children of `parent` that lie above `beneath` cover: all of them when `beneath` is null.
-void TakeAwayCover(QRegion& region, const QWidget& window, const QWidget& parent, const QObject* beneath) {
-  bool above = beneath == nullptr;
-  for (const QObject* child : parent.children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (above && widget != nullptr && widget->isVisible() && !widget->isWindow()) region -= PlaceIn(window, *widget);
-    above = above || child == beneath;
-  }
-}
-
-// The part of the widget that no other widget covers, in the coordinates of its window. Windows of their own, such as
-// menus, the server keeps apart itself.
-QRegion UncoveredPart(const QWidget& widget) {
-  const QWidget& window = *widget.window();
-  QRegion uncovered = PlaceIn(window, widget);
-  TakeAwayCover(uncovered, window, widget, nullptr);
-  for (const QWidget* child = &widget; !child->isWindow(); child = child->parentWidget()) {
-    const QWidget& parent = *child->parentWidget();
-    uncovered &= PlaceIn(window, parent);
-    TakeAwayCover(uncovered, window, parent, child);
-  }
-  return uncovered;
 }
 
 // Each request costs the server about what copying this many more pixels does.
@@ -190,30 +232,35 @@ QImage MakeSharedPixels(QSize size) {
 }
 
 QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QWidget& widget, QPoint offset) {
-  QRegion left;
-  for (const QRect& area : areas) left += area;
   SharingServer* server = SharingServer::Get();
   const QWindow* window = widget.window()->windowHandle();
   const std::optional<xcb_shm_seg_t> segment = server != nullptr ? server->SegmentOf(pixels) : std::nullopt;
-  if (!segment || window == nullptr || !window->isExposed() || window->devicePixelRatio() != 1 || !widget.isVisible())
-    return left;
-  const auto drawable = static_cast<xcb_window_t>(window->winId());
-  const std::optional<xcb_gcontext_t> context = server->ContextFor(drawable);
-  if (!context) return left;
+  const std::optional<xcb_gcontext_t> context =
+      segment && window != nullptr && window->isExposed() && window->devicePixelRatio() == 1 && widget.isVisible()
+          ? server->ContextFor(static_cast<xcb_window_t>(window->winId()))
+          : std::nullopt;
+  if (!context) {
+    QRegion all;
+    for (const QRect& area : areas) all += area;
+    return all;
+  }
   const QPoint origin = widget.mapTo(widget.window(), offset);
-  const QRegion uncovered = UncoveredPart(widget);
+  const QRegion uncovered = server->UncoveredPartOf(widget);
+  QRegion left;
   JoinNeighbours(areas);
   for (const QRect& area : areas) {
-    for (const QRect& place : QRegion(area.translated(origin)) & uncovered) {
+    const QRegion shown = QRegion(area.translated(origin)) & uncovered;
+    for (const QRect& place : shown) {
       const QPoint from = place.topLeft() - origin;
-      xcb_shm_put_image(server->Connection(), drawable, *context,
+      xcb_shm_put_image(server->Connection(), static_cast<xcb_window_t>(window->winId()), *context,
                         static_cast<std::uint16_t>(pixels.bytesPerLine() * 8 / kBitsPerPixel),
                         static_cast<std::uint16_t>(pixels.height()), static_cast<std::uint16_t>(from.x()),
                         static_cast<std::uint16_t>(from.y()), static_cast<std::uint16_t>(place.width()),
                         static_cast<std::uint16_t>(place.height()), static_cast<std::int16_t>(place.x()),
                         static_cast<std::int16_t>(place.y()), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, *segment, 0);
-      left -= place.translated(-origin);
     }
+    if (shown.rectCount() != 1 || shown.boundingRect() != area.translated(origin))
+      left += QRegion(area) - shown.translated(-origin);
   }
   return left;
 }

@@ -95,6 +95,7 @@ void Surface::Place(const QRect& place) {
   if (client == pixels_.size()) return;
   pixels_ = MakeSharedPixels(client);
   pixels_.fill(ToQtRgb(class_.background));
+  plainRows_.assign(static_cast<std::size_t>(client.height()), ToQtRgb(class_.background));
   touched_.clear();
   Invalidate();
 }
@@ -135,7 +136,17 @@ void Surface::Paint() {
   Deliver({kPaint});
 }
 
-void Surface::Touch(const QRect& area) {
+void Surface::Touch(const QRect& area, std::optional<QRgb> plain) {
+  const bool wholeRows = area.left() <= 0 && area.right() >= pixels_.width() - 1;
+  for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), pixels_.height() - 1); ++y) {
+    std::optional<QRgb>& row = plainRows_[static_cast<std::size_t>(y)];
+    if (!plain || (!wholeRows && row != plain)) row.reset();
+    if (plain && wholeRows) row = plain;
+  }
+  Show(area);
+}
+
+void Surface::Show(const QRect& area) {
   if (area.isEmpty() || std::ranges::any_of(touched_, [&](const QRect& known) { return known.contains(area); })) return;
   touched_.push_back(area);
   if (touched_.size() <= kMostTouchedRects) return;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,14 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   bool NeedsPaint() const { return invalid_ && IsShown(); }
   void Paint();
 
-  // Notes pixels that the display has yet to get, and sends all such to it.
-  void Touch(const QRect& area);
+  // Notes pixels that the display has yet to get, and sends all such to it. `plain` tells that the area now holds
+  // that colour alone.
+  void Touch(const QRect& area, std::optional<QRgb> plain = std::nullopt);
+  // The same for pixels whose rows are known to be no plainer than they were.
+  void Show(const QRect& area);
+  // The colour of a row that holds one alone, as far as drawing has told.
+  std::optional<QRgb> PlainRow(int y) const { return plainRows_[static_cast<std::size_t>(y)]; }
+  void NotePlainRow(int y, QRgb colour) { plainRows_[static_cast<std::size_t>(y)] = colour; }
   bool IsTouched() const { return !touched_.empty(); }
   void Present();
 
@@ -61,6 +68,7 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   std::unique_ptr<QWidget> widget_;
   QImage pixels_;
   std::vector<QRect> touched_;
+  std::vector<std::optional<QRgb>> plainRows_;
   bool invalid_ = true;
   bool destroyed_ = false;
 };
