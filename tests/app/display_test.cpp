@@ -9,8 +9,8 @@ namespace {
 using namespace bench;
 
 // On an X server of this machine the windows' pixels reach the display from memory that the two share, past Qt.
-// What the display shows must still be what the windows hold: as readings come, beneath a dialog and once it has
-// gone.
+// What the display shows must still be what the windows hold: as readings come, beneath a question and a window,
+// and once each has gone.
 TEST(OnAnXServer, TheDisplayShowsWhatTheWindowsHold) {
   const Display display("480x640", Display::Server::OWN);
   Rig rig({.environment = display.Environment()});
@@ -28,13 +28,23 @@ TEST(OnAnXServer, TheDisplayShowsWhatTheWindowsHold) {
   for (std::uint16_t number = 0; number < 40; ++number) reading(number * 400);
   EXPECT_TRUE(showsWhatIsHeld()) << "while logging";
 
-  rig.Keys("Return R");
-  rig.WaitFor("Profile Display Options");
+  rig.Keys("Return X");
+  rig.WaitFor("Exit Logging?");
   for (std::uint16_t number = 0; number < 10; ++number) reading(number * 900);
-  EXPECT_TRUE(showsWhatIsHeld()) << "beneath a dialog";
+  EXPECT_TRUE(showsWhatIsHeld()) << "beneath a question";
   rig.Keys("Escape");
+  ASSERT_FALSE(rig.Sees("Exit Logging?"));
   for (std::uint16_t number = 0; number < 10; ++number) reading(number * 700);
-  EXPECT_TRUE(showsWhatIsHeld()) << "once the dialog has gone";
+  EXPECT_TRUE(showsWhatIsHeld()) << "once the question has gone";
+
+  rig.Keys("R");
+  rig.WaitFor("Profile Display Options");
+  for (std::uint16_t number = 0; number < 10; ++number) reading(number * 500);
+  EXPECT_TRUE(showsWhatIsHeld()) << "beneath a window";
+  rig.Keys("C");
+  ASSERT_FALSE(rig.Sees("Profile Display Options"));
+  for (std::uint16_t number = 0; number < 10; ++number) reading(number * 300);
+  EXPECT_TRUE(showsWhatIsHeld()) << "once the window has gone";
 }
 
 }  // namespace
