@@ -12,8 +12,9 @@ namespace kuv {
 namespace {
 
 TEST(Text, ReadsTheNumberAtTheStartAndElseZero) {
-  const std::pair<const char*, double> cases[] = {{" +12.5m", 12.5}, {"-.5", -0.5},       {"1,5", 1},   {"", 0},
-                                                  {"See System", 0}, {"1e999", INFINITY}, {"1e-999", 0}};
+  const std::pair<const char*, double> cases[] = {{" +12.5m", 12.5}, {"-.5", -0.5},       {"1,5", 1},      {"", 0},
+                                                  {"See System", 0}, {"1e999", INFINITY}, {"1e-999", 0},   {"-nAn", 0},
+                                                  {"nan", 0},        {"+inf", 0},         {"-Infinity", 0}};
   for (const auto& [text, number] : cases) EXPECT_EQ(ParseDouble(text), number) << text;
   EXPECT_EQ(ParseInt("-99999999999999"), -999999999);
   EXPECT_EQ(ToInt(NAN), 0);
