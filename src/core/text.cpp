@@ -1,8 +1,8 @@
 #include "core/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
@@ -35,10 +35,6 @@ std::string Format(const char* format, ...) {
 
 double ParseDouble(std::string_view text) {
   text = NumberAtStart(text);
-  // The C library would also read "nan" and "inf" spelled out, which no instrument sends for a number.
-  const std::string_view magnitude = text.substr(text.starts_with('-') ? 1 : 0);
-  if (magnitude.empty() || !(std::isdigit(static_cast<unsigned char>(magnitude.front())) || magnitude.front() == '.'))
-    return 0;
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc::result_out_of_range) return value;
@@ -48,6 +44,11 @@ double ParseDouble(std::string_view text) {
 }
 
 float ParseFloat(std::string_view text) { return ToFloat(ParseDouble(text)); }
+
+float ParseReading(std::string_view text) {
+  const float value = ParseFloat(text);
+  return std::isnan(value) ? 0 : value;
+}
 
 int ParseInt(std::string_view text) {
   constexpr int kLargest = 999'999'999;

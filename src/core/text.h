@@ -12,6 +12,8 @@ namespace kuv {
 // The result may be infinite or not a number.
 double ParseDouble(std::string_view text);
 float ParseFloat(std::string_view text);
+// The same, but 0 for a "nan" that an instrument's garbled field spells out, as for any other text.
+float ParseReading(std::string_view text);
 
 // The same for a whole number. Saturates at nine digits, which leaves room for small sums.
 int ParseInt(std::string_view text);

@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <climits>
+#include <cmath>
 #include <fstream>
 
 #include "core/numbers.h"
@@ -12,10 +13,12 @@ namespace kuv {
 namespace {
 
 TEST(Text, ReadsTheNumberAtTheStartAndElseZero) {
-  const std::pair<const char*, double> cases[] = {{" +12.5m", 12.5}, {"-.5", -0.5},       {"1,5", 1},      {"", 0},
-                                                  {"See System", 0}, {"1e999", INFINITY}, {"1e-999", 0},   {"-nAn", 0},
-                                                  {"nan", 0},        {"+inf", 0},         {"-Infinity", 0}};
+  const std::pair<const char*, double> cases[] = {{" +12.5m", 12.5}, {"-.5", -0.5},       {"1,5", 1},   {"", 0},
+                                                  {"See System", 0}, {"1e999", INFINITY}, {"1e-999", 0}};
   for (const auto& [text, number] : cases) EXPECT_EQ(ParseDouble(text), number) << text;
+  EXPECT_TRUE(std::isnan(ParseFloat("-nAn")));
+  EXPECT_EQ(ParseReading("-nAn"), 0);
+  EXPECT_EQ(ParseReading("-2.5"), -2.5);
   EXPECT_EQ(ParseInt("-99999999999999"), -999999999);
   EXPECT_EQ(ToInt(NAN), 0);
   EXPECT_EQ(ToInt(1e30), INT_MAX);

@@ -29,7 +29,7 @@ JwxValues DecodeJwx(std::string_view sentence, int sensors) {
   for (int sensor = 0; sensor < sensors; ++sensor) {
     const std::string_view block = Slice(sentence, kBlockLength * sensor);
     const bool invalid = Slice(block, kFlagAt).starts_with('1');
-    values.fields.at(sensor) = invalid ? kJwxInvalidValue : ParseFloat(Slice(block, kFieldAt, kFieldWidth));
+    values.fields.at(sensor) = invalid ? kJwxInvalidValue : ParseReading(Slice(block, kFieldAt, kFieldWidth));
     values.counts.at(sensor) = ParseInt(Slice(block, kCountAt, kCountWidth));
   }
   return values;

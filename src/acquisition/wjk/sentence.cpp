@@ -17,7 +17,7 @@ std::optional<std::string_view> PdtqSentenceIn(std::string_view line, int frameL
 WjkValues DecodeWjk(std::string_view sentence, int sensors) {
   WjkValues values = {};
   for (int sensor = 0; sensor < sensors; ++sensor)
-    if (const auto field = GetNumericField(sentence, sensor + 1, ',')) values.at(sensor) = ParseFloat(*field);
+    if (const auto field = GetNumericField(sentence, sensor + 1, ',')) values.at(sensor) = ParseReading(*field);
   return values;
 }
 
