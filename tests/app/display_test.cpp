@@ -14,37 +14,33 @@ using namespace bench;
 TEST(OnAnXServer, TheDisplayShowsWhatTheWindowsHold) {
   const Display display("480x640", Display::Server::OWN);
   Rig rig({.environment = display.Environment()});
-  const auto reading = [&rig](std::uint16_t number) {
-    rig.Advance(47);
-    rig.FromInstrument(QzVq7Frame(kVertical, {0, 0, number, 0, 0, 0}));
-  };
-  const auto showsWhatIsHeld = [&rig] {
+  // Readings of numbers in steps of `step`, and then the display as the server holds it.
+  const auto showsAfterReadings = [&rig](int readings, int step) {
+    for (int number = 0; number < readings; ++number) {
+      rig.Advance(47);
+      rig.FromInstrument(QzVq7Frame(kVertical, {0, 0, static_cast<std::uint16_t>(number * step), 0, 0, 0}));
+    }
     return Eventually([&rig] {
       const Operator::AtWait seen = rig.SeenNow();
       return seen.displayed == seen.drawn;
     });
   };
   rig.StartLogging();
-  for (std::uint16_t number = 0; number < 40; ++number) reading(number * 400);
-  EXPECT_TRUE(showsWhatIsHeld()) << "while logging";
+  EXPECT_TRUE(showsAfterReadings(40, 400)) << "while logging";
 
   rig.Keys("Return X");
   rig.WaitFor("Exit Logging?");
-  for (std::uint16_t number = 0; number < 10; ++number) reading(number * 900);
-  EXPECT_TRUE(showsWhatIsHeld()) << "beneath a question";
+  EXPECT_TRUE(showsAfterReadings(10, 900)) << "beneath a question";
   rig.Keys("Escape");
   ASSERT_FALSE(rig.Sees("Exit Logging?"));
-  for (std::uint16_t number = 0; number < 10; ++number) reading(number * 700);
-  EXPECT_TRUE(showsWhatIsHeld()) << "once the question has gone";
+  EXPECT_TRUE(showsAfterReadings(10, 700)) << "once the question has gone";
 
   rig.Keys("R");
   rig.WaitFor("Profile Display Options");
-  for (std::uint16_t number = 0; number < 10; ++number) reading(number * 500);
-  EXPECT_TRUE(showsWhatIsHeld()) << "beneath a window";
+  EXPECT_TRUE(showsAfterReadings(10, 500)) << "beneath a window";
   rig.Keys("C");
   ASSERT_FALSE(rig.Sees("Profile Display Options"));
-  for (std::uint16_t number = 0; number < 10; ++number) reading(number * 300);
-  EXPECT_TRUE(showsWhatIsHeld()) << "once the window has gone";
+  EXPECT_TRUE(showsAfterReadings(10, 300)) << "once the window has gone";
 }
 
 }  // namespace
