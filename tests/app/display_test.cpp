@@ -28,19 +28,23 @@ TEST(OnAnXServer, TheDisplayShowsWhatTheWindowsHold) {
   rig.StartLogging();
   EXPECT_TRUE(showsAfterReadings(40, 400)) << "while logging";
 
-  rig.Keys("Return X");
-  rig.WaitFor("Exit Logging?");
-  EXPECT_TRUE(showsAfterReadings(10, 900)) << "beneath a question";
-  rig.Keys("Escape");
-  ASSERT_FALSE(rig.Sees("Exit Logging?"));
-  EXPECT_TRUE(showsAfterReadings(10, 700)) << "once the question has gone";
-
-  rig.Keys("R");
-  rig.WaitFor("Profile Display Options");
-  EXPECT_TRUE(showsAfterReadings(10, 500)) << "beneath a window";
-  rig.Keys("C");
-  ASSERT_FALSE(rig.Sees("Profile Display Options"));
-  EXPECT_TRUE(showsAfterReadings(10, 300)) << "once the window has gone";
+  rig.Keys("Return");
+  struct Cover {
+    const char* name;
+    const char* open;
+    const char* title;
+    const char* close;
+  };
+  for (const auto& [name, open, title, close] :
+       {Cover{"a question", "X", "Exit Logging?", "Escape"}, Cover{"a window", "R", "Profile Display Options", "C"}}) {
+    SCOPED_TRACE(name);
+    rig.Keys(open);
+    rig.WaitFor(title);
+    EXPECT_TRUE(showsAfterReadings(10, 900)) << "beneath it";
+    rig.Keys(close);
+    ASSERT_FALSE(rig.Sees(title));
+    EXPECT_TRUE(showsAfterReadings(10, 700)) << "once it has gone";
+  }
 }
 
 }  // namespace

@@ -173,6 +173,34 @@ double SqueezeToFit(std::string_view text, int room, const Typeface& face) {
   return std::max(static_cast<double>(room) / width, kNarrowestText);
 }
 
+// Moves the pixels that end up in `to` by `shift` along their rows. A row that the shift leaves as it was, such as a
+// blank one or a grid line, need not go to the display, and one of a single colour need not even be looked at.
+// Rows that changed are shown in bands; a few unchanged ones between two bands cost less than a band of their own.
+void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
+  constexpr int kRowsOfABand = 8;
+  const PixelRows pixels(surface.Pixels());
+  const auto bytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
+  const auto wholeRowBytes = static_cast<std::size_t>(surface.Pixels().width() - 1) * sizeof(QRgb);
+  QRect band;
+  for (int y = to.top(); y <= to.bottom(); ++y) {
+    if (surface.PlainRow(y)) continue;
+    QRgb* into = pixels.At(to.left(), y);
+    const QRgb* out = pixels.At(to.left() - shift, y);
+    if (std::memcmp(into, out, bytes) == 0) {
+      const QRgb* row = pixels.At(0, y);
+      if (std::memcmp(row, row + 1, wholeRowBytes) == 0) surface.NotePlainRow(y, *row);
+      continue;
+    }
+    std::memmove(into, out, bytes);
+    if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
+      surface.Show(band);
+      band = {};
+    }
+    band |= QRect(to.left(), y, to.width(), 1);
+  }
+  surface.Show(band);
+}
+
 }  // namespace
 
 int TextWidth(std::string_view text, const Font& font) {
@@ -289,39 +317,17 @@ void Canvas::Copy(const Rect& source, Point destination) const {
   const QPoint shift = QPoint(Near(destination.x), Near(destination.y)) - from.topLeft();
   if (from.isEmpty() || !from.intersects(image.rect())) return;
   const QRect to = (from & image.rect()).translated(shift) & image.rect();
-  const PixelRows pixels(image);
-  const auto bytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
-  if (shift.y() != 0) {
-    for (int row = 0; row < to.height(); ++row) {
-      const int y = shift.y() > 0 ? to.bottom() - row : to.top() + row;
-      std::memmove(pixels.At(to.left(), y), pixels.At(to.left() - shift.x(), y - shift.y()), bytes);
-    }
-    surface_->Touch(to);
+  if (shift.y() == 0) {
+    ShiftAlongRows(*surface_, to, shift.x());
     return;
   }
-  // A row that a sideways shift leaves as it was, such as a blank one or a grid line, need not go to the display,
-  // and one of a single colour need not even be looked at. Rows that changed are shown in bands; a few unchanged
-  // ones between two bands cost less than a band of their own.
-  constexpr int kRowsOfABand = 8;
-  const auto wholeRowBytes = static_cast<std::size_t>(image.width() - 1) * sizeof(QRgb);
-  QRect band;
-  for (int y = to.top(); y <= to.bottom(); ++y) {
-    if (surface_->PlainRow(y)) continue;
-    QRgb* into = pixels.At(to.left(), y);
-    const QRgb* out = pixels.At(to.left() - shift.x(), y);
-    if (std::memcmp(into, out, bytes) == 0) {
-      const QRgb* row = pixels.At(0, y);
-      if (std::memcmp(row, row + 1, wholeRowBytes) == 0) surface_->NotePlainRow(y, *row);
-      continue;
-    }
-    std::memmove(into, out, bytes);
-    if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
-      surface_->Show(band);
-      band = {};
-    }
-    band |= QRect(to.left(), y, to.width(), 1);
+  const PixelRows pixels(image);
+  for (int row = 0; row < to.height(); ++row) {
+    const int y = shift.y() > 0 ? to.bottom() - row : to.top() + row;
+    std::memmove(pixels.At(to.left(), y), pixels.At(to.left() - shift.x(), y - shift.y()),
+                 static_cast<std::size_t>(to.width()) * sizeof(QRgb));
   }
-  surface_->Show(band);
+  surface_->Touch(to);
 }
 
 Bitmap Canvas::Grab(const Rect& area) const {
