@@ -36,7 +36,7 @@ std::shared_ptr<Surface> TopmostChild(const QWidget& parent, bool mustFillParent
 
 class Surface::View final : public QWidget {
  public:
-  View(const Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+  View(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setObjectName(ToQt(surface.Name()));
     setProperty("border", surface.border_);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,13 +46,13 @@ class Surface::View final : public QWidget {
  private:
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    const QRect client = surface_.pixels_.rect().translated(surface_.border_, surface_.border_);
+    const QRect client = QRect({}, surface_.ClientSize()).translated(surface_.border_, surface_.border_);
     for (const QRect& frame : event->region() - client) painter.fillRect(frame, Qt::black);
     for (const QRect& area : event->region() & client)
-      painter.drawImage(area.topLeft(), surface_.pixels_, area.translated(-client.topLeft()));
+      painter.drawImage(area.topLeft(), surface_.Pixels(), area.translated(-client.topLeft()));
   }
 
-  const Surface& surface_;
+  Surface& surface_;
 };
 
 Surface::Surface(WindowClass windowClass, Surface* parent, bool border)
@@ -92,12 +92,20 @@ void Surface::Deliver(const Message& message) {
 void Surface::Place(const QRect& place) {
   widget_->setGeometry(place);
   const QSize client = (place.size() - QSize(2 * border_, 2 * border_)).expandedTo({1, 1});
-  if (client == pixels_.size()) return;
-  pixels_ = MakeSharedPixels(client);
-  pixels_.fill(ToQtRgb(class_.background));
+  if (client == clientSize_) return;
+  clientSize_ = client;
+  pixels_ = QImage();
   plainRows_.assign(static_cast<std::size_t>(client.height()), ToQtRgb(class_.background));
   touched_.clear();
   Invalidate();
+}
+
+QImage& Surface::Pixels() {
+  if (pixels_.isNull() && !clientSize_.isEmpty()) {
+    pixels_ = MakeSharedPixels(clientSize_);
+    pixels_.fill(ToQtRgb(class_.background));
+  }
+  return pixels_;
 }
 
 void Surface::Show() {
@@ -132,13 +140,13 @@ void Surface::Destroy() {
 
 void Surface::Paint() {
   invalid_ = false;
-  Canvas(Window(shared_from_this())).Fill(FromQt(pixels_.rect()), {class_.background});
+  Canvas(Window(shared_from_this())).Fill(FromQt(QRect({}, clientSize_)), {class_.background});
   Deliver({kPaint});
 }
 
 void Surface::Touch(const QRect& area, std::optional<QRgb> plain) {
-  const bool wholeRows = area.left() <= 0 && area.right() >= pixels_.width() - 1;
-  for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), pixels_.height() - 1); ++y) {
+  const bool wholeRows = area.left() <= 0 && area.right() >= clientSize_.width() - 1;
+  for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), clientSize_.height() - 1); ++y) {
     std::optional<QRgb>& row = plainRows_[static_cast<std::size_t>(y)];
     if (!plain || (!wholeRows && row != plain)) row.reset();
     if (plain && wholeRows) row = plain;
@@ -157,7 +165,7 @@ void Surface::Show(const QRect& area) {
 
 void Surface::Present() {
   if (touched_.empty()) return;
-  const QRegion leftToQt = PutSharedPixels(pixels_, std::exchange(touched_, {}), *widget_, {border_, border_});
+  const QRegion leftToQt = PutSharedPixels(Pixels(), std::exchange(touched_, {}), *widget_, {border_, border_});
   if (!leftToQt.isEmpty()) widget_->update(leftToQt.translated(border_, border_));
 }
 

@@ -33,7 +33,9 @@ class Surface final : public std::enable_shared_from_this<Surface> {
 
   const std::string& Name() const { return class_.name; }
   QWidget& Widget() const { return *widget_; }
-  QImage& Pixels() { return pixels_; }
+  // Made when first drawn on or shown: a window that stays hidden takes no memory for its pixels.
+  QImage& Pixels();
+  QSize ClientSize() const { return clientSize_; }
   bool IsShown() const;
 
   void Deliver(const Message& message);
@@ -66,6 +68,7 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   Surface* parent_;
   const int border_;
   std::unique_ptr<QWidget> widget_;
+  QSize clientSize_;
   QImage pixels_;
   std::vector<QRect> touched_;
   std::vector<std::optional<QRgb>> plainRows_;

@@ -77,7 +77,7 @@ void Window::Hide() const {
 
 Size Window::ClientSize() const {
   const auto surface = Lock();
-  return surface ? Size{surface->Pixels().width(), surface->Pixels().height()} : Size{};
+  return surface ? Size{surface->ClientSize().width(), surface->ClientSize().height()} : Size{};
 }
 
 void Window::Move(const Rect& place) const {
