@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kuv::platform {
 namespace {
@@ -55,12 +56,17 @@ const GlyphTile& TileOf(const Typeface& face, char character, int fraction, QRgb
 }
 
 // Copies the ink's pixels that differ from the ground onto the image, which holds nothing but the ground and the
-// glyphs before. False where a pixel has ink already.
-bool PasteInk(const QImage& ink, const QRect& place, const QRect& room, QRgb ground, uchar* rows, qsizetype stride) {
+// glyphs before. False where a pixel has ink already. Clear of the glyphs before, the ink's rows are copied whole.
+bool PasteInk(const QImage& ink, const QRect& place, const QRect& room, QRgb ground, bool clear, uchar* rows,
+              qsizetype stride) {
   const QRect shown = place & room;
   for (int y = shown.top(); y <= shown.bottom(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(ink.constScanLine(y - place.top())) - place.left();
     QRgb* to = reinterpret_cast<QRgb*>(rows + y * stride);
+    if (clear) {
+      std::copy_n(from + shown.left(), shown.width(), to + shown.left());
+      continue;
+    }
     for (int x = shown.left(); x <= shown.right(); ++x) {
       if (from[x] == ground) continue;
       if (to[x] != ground) return false;
@@ -77,6 +83,7 @@ bool PasteNumber(QImage& image, const QRect& clip, int baseline, std::string_vie
   const QRect room = clip & image.rect();
   uchar* const rows = image.bits();
   double pen = 0;
+  int inkEnds = std::numeric_limits<int>::min();  // right of every glyph pasted so far
   for (const char character : text) {
     const auto code = static_cast<unsigned char>(character);
     const double whole = std::floor(pen);
@@ -84,11 +91,13 @@ bool PasteNumber(QImage& image, const QRect& clip, int baseline, std::string_vie
     const GlyphTile* tile =
         code < face.asciiAdvances.size() ? &TileOf(face, character, fraction % kFractions, ground) : nullptr;
     const QPoint origin(clip.left() + static_cast<int>(whole) + fraction / kFractions, baseline);
+    const QRect place = tile != nullptr ? QRect(origin + tile->offset, tile->ink.size()) : QRect();
     if (tile == nullptr ||
-        !PasteInk(tile->ink, {origin + tile->offset, tile->ink.size()}, room, ground, rows, image.bytesPerLine())) {
+        !PasteInk(tile->ink, place, room, ground, place.left() >= inkEnds, rows, image.bytesPerLine())) {
       FillWithGround(image, room, ground);
       return false;
     }
+    if (!place.isEmpty()) inkEnds = std::max(inkEnds, place.left() + place.width());
     pen += face.asciiAdvances[code];
   }
   return true;
