@@ -63,6 +63,40 @@ TEST_F(Drawing, OverlappingCopiesDoNotSmear) {
   EXPECT_THAT(TakeRows(), ElementsAre(".....", "...#.", "....#"));
 }
 
+// A sideways copy skips the rows, or the parts of them, that drawing has left in one colour: whatever was drawn
+// between two copies, each copy moves what a plain copy would.
+TEST_F(Drawing, ASidewaysCopyMovesWhatAPlainCopyWould) {
+  constexpr int kWidth = 24;
+  constexpr int kHeight = 12;
+  const Window paper = Window::Create("Paper", {}, {.place = {0, 0, kWidth, kHeight}, .visible = true});
+  const Canvas canvas(paper);
+  std::mt19937 random(7);
+  const auto below = [&random](int most) { return std::uniform_int_distribution(0, most - 1)(random); };
+  const Color colours[] = {kWhite, kBlack, Rgb(128, 128, 128)};
+  for (int step = 0; step < 2000; ++step) {
+    const int x = below(kWidth);
+    const int y = below(kHeight);
+    switch (below(4)) {
+      case 0: canvas.Fill({x, y, x + below(kWidth), y + below(3) + 1}, {colours[below(3)]}); break;
+      case 1: canvas.Fill({0, y, kWidth, y + 1}, {colours[below(3)]}); break;
+      case 2: canvas.SetPixel({x, y}, colours[below(3)]); break;
+      default: {
+        const int width = below(kWidth - 4) + 4;
+        const int shift = below(7) - 3;
+        const Rect from = {x, 0, std::min(x + width, kWidth), kHeight};
+        const Bitmap before = canvas.Grab({0, 0, kWidth, kHeight});
+        Bitmap expected = before;
+        for (int row = 0; row < kHeight; ++row)
+          for (int column = from.left; column < from.right; ++column)
+            if (const int to = column + shift; to >= 0 && to < kWidth)
+              expected.pixels[row * kWidth + to] = before.pixels[row * kWidth + column];
+        canvas.Copy(from, {from.left + shift, 0});
+        ASSERT_EQ(canvas.Grab({0, 0, kWidth, kHeight}), expected) << "at step " << step;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, RepaintingAParentLeavesItsChildrenAlone) {
   const Window child = Window::Create("Paper", window, {.place = {0, 0, 2, 2}, .visible = true});
   child.Repaint();

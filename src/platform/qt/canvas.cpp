@@ -180,18 +180,22 @@ void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
   constexpr int kRowsOfABand = 8;
   const PixelRows pixels(surface.Pixels());
   const auto bytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
-  const auto wholeRowBytes = static_cast<std::size_t>(surface.Pixels().width() - 1) * sizeof(QRgb);
+  // The columns that the copy reads or writes.
+  const int first = std::min(to.left(), to.left() - shift);
+  const int end = std::max(to.right(), to.right() - shift) + 1;
+  const auto spanBytes = static_cast<std::size_t>(end - first - 1) * sizeof(QRgb);
   QRect band;
   for (int y = to.top(); y <= to.bottom(); ++y) {
-    if (surface.PlainRow(y)) continue;
+    if (surface.PlainPart(y).Covers(first, end)) continue;
     QRgb* into = pixels.At(to.left(), y);
     const QRgb* out = pixels.At(to.left() - shift, y);
     if (std::memcmp(into, out, bytes) == 0) {
-      const QRgb* row = pixels.At(0, y);
-      if (std::memcmp(row, row + 1, wholeRowBytes) == 0) surface.NotePlainRow(y, *row);
+      const QRgb* row = pixels.At(first, y);
+      if (std::memcmp(row, row + 1, spanBytes) == 0) surface.NotePlain(y, {*row, first, end});
       continue;
     }
     std::memmove(into, out, bytes);
+    surface.NoteDrawn(y, to.left(), to.right() + 1);
     if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
       surface.Show(band);
       band = {};

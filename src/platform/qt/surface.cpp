@@ -32,6 +32,23 @@ std::shared_ptr<Surface> TopmostChild(const QWidget& parent, bool mustFillParent
   return nullptr;
 }
 
+// What stays plain of `part` once [left, right) is drawn over: the wider side.
+PlainSpan Without(const PlainSpan& part, int left, int right) {
+  const PlainSpan before = {part.colour, part.left, std::min(part.right, left)};
+  const PlainSpan after = {part.colour, std::max(part.left, right), part.right};
+  const PlainSpan& wider = before.Width() >= after.Width() ? before : after;
+  return wider.Width() > 0 ? wider : PlainSpan{};
+}
+
+// What is plain once `drawn` is painted in its colour alone: both where they touch, or else the wider.
+PlainSpan Joined(const PlainSpan& part, const PlainSpan& drawn) {
+  if (drawn.Width() <= 0) return part;
+  if (part.Width() > 0 && part.colour == drawn.colour && part.left <= drawn.right && drawn.left <= part.right)
+    return {part.colour, std::min(part.left, drawn.left), std::max(part.right, drawn.right)};
+  const PlainSpan rest = Without(part, drawn.left, drawn.right);
+  return rest.Width() > drawn.Width() ? rest : drawn;
+}
+
 }  // namespace
 
 class Surface::View final : public QWidget {
@@ -95,7 +112,7 @@ void Surface::Place(const QRect& place) {
   if (client == clientSize_) return;
   clientSize_ = client;
   pixels_ = QImage();
-  plainRows_.assign(static_cast<std::size_t>(client.height()), ToQtRgb(class_.background));
+  plainParts_.assign(static_cast<std::size_t>(client.height()), {ToQtRgb(class_.background), 0, client.width()});
   touched_.clear();
   Invalidate();
 }
@@ -145,13 +162,23 @@ void Surface::Paint() {
 }
 
 void Surface::Touch(const QRect& area, std::optional<QRgb> plain) {
-  const bool wholeRows = area.left() <= 0 && area.right() >= clientSize_.width() - 1;
+  const int left = std::max(area.left(), 0);
+  const int right = std::min(area.right() + 1, clientSize_.width());
   for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), clientSize_.height() - 1); ++y) {
-    std::optional<QRgb>& row = plainRows_[static_cast<std::size_t>(y)];
-    if (!plain || (!wholeRows && row != plain)) row.reset();
-    if (plain && wholeRows) row = plain;
+    PlainSpan& part = plainParts_[static_cast<std::size_t>(y)];
+    part = plain ? Joined(part, {*plain, left, right}) : Without(part, left, right);
   }
   Show(area);
+}
+
+void Surface::NotePlain(int y, const PlainSpan& part) {
+  PlainSpan& known = plainParts_[static_cast<std::size_t>(y)];
+  known = Joined(known, part);
+}
+
+void Surface::NoteDrawn(int y, int left, int right) {
+  PlainSpan& known = plainParts_[static_cast<std::size_t>(y)];
+  known = Without(known, left, right);
 }
 
 void Surface::Show(const QRect& area) {

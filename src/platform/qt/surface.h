@@ -18,6 +18,16 @@ struct WindowClass {
   WindowProc proc = nullptr;
 };
 
+// The columns [left, right) of a row, which hold one colour alone.
+struct PlainSpan {
+  QRgb colour = 0;
+  int left = 0;
+  int right = 0;
+
+  int Width() const { return right - left; }
+  bool Covers(int from, int to) const { return left <= from && to <= right; }
+};
+
 class Surface final : public std::enable_shared_from_this<Surface> {
  public:
   Surface(WindowClass windowClass, Surface* parent, bool border);
@@ -51,11 +61,12 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   // Notes pixels that the display has yet to get, and sends all such to it. `plain` tells that the area now holds
   // that colour alone.
   void Touch(const QRect& area, std::optional<QRgb> plain = std::nullopt);
-  // The same for pixels whose rows are known to be no plainer than they were.
+  // The same, leaving what is known of the rows' plain parts to the caller, who notes what it drew.
   void Show(const QRect& area);
-  // The colour of a row that holds one alone, as far as drawing has told.
-  std::optional<QRgb> PlainRow(int y) const { return plainRows_[static_cast<std::size_t>(y)]; }
-  void NotePlainRow(int y, QRgb colour) { plainRows_[static_cast<std::size_t>(y)] = colour; }
+  // The part of a row that holds one colour alone, as far as drawing has told; and what a look at the pixels found.
+  const PlainSpan& PlainPart(int y) const { return plainParts_[static_cast<std::size_t>(y)]; }
+  void NotePlain(int y, const PlainSpan& part);
+  void NoteDrawn(int y, int left, int right);
   bool IsTouched() const { return !touched_.empty(); }
   void Present();
 
@@ -71,7 +82,7 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   QSize clientSize_;
   QImage pixels_;
   std::vector<QRect> touched_;
-  std::vector<std::optional<QRgb>> plainRows_;
+  std::vector<PlainSpan> plainParts_;
   bool invalid_ = true;
   bool destroyed_ = false;
 };
