@@ -127,15 +127,19 @@ ReadingCosts::OfLogger LoggerAtPace(const Display& display, bool gps, bool map, 
 
 }  // namespace
 
-ReadingCosts MeasureReadingCosts(const Display& display, double seconds) {
+ReadingCosts MeasureReadingCosts(const Display& display, int rounds, double seconds) {
   ReadingCosts costs;
   costs.frames = FramesIn(seconds);
-  costs.catMs = CopierMsPerReading(Cat, false, seconds);
-  costs.str2strMs = CopierMsPerReading(Str2str, false, seconds);
-  for (const auto& [gps, map] : {std::pair(false, false), {true, false}, {true, true}})
-    costs.logger.push_back(LoggerAtPace(display, gps, map, seconds));
-  costs.catGpsMs = CopierMsPerReading(Cat, true, seconds);
-  costs.str2strGpsMs = CopierMsPerReading(Str2str, true, seconds);
+  for (int round = 0; round < rounds; ++round) {
+    ReadingCosts::Round& figures = costs.rounds.emplace_back();
+    for (const bool gps : {false, true}) {
+      (gps ? figures.catGpsMs : figures.catMs) = CopierMsPerReading(Cat, gps, seconds);
+      (gps ? figures.str2strGpsMs : figures.str2strMs) = CopierMsPerReading(Str2str, gps, seconds);
+      // The map shows where the receiver puts the instrument, so it is not shown without one.
+      for (const bool map : {false, true})
+        if (gps || !map) figures.logger.push_back(LoggerAtPace(display, gps, map, seconds));
+    }
+  }
   LoggerAtPace(display, false, false, seconds, &costs.toDisplayMs);
   return costs;
 }

@@ -119,34 +119,65 @@ Row CpuRow(const Display& display, const Options& options) {
                   });
 }
 
-std::string Times(double ms, double peerMs) { return Format("%.3f ms, %.1f times `str2str`", ms, ms / peerMs); }
-
 std::string Named(const ReadingCosts::OfLogger& logger) {
   return std::string(logger.map ? "on the map" : "on the profile") + (logger.gps ? " with GPS" : " without GPS");
 }
 
+// The median over the rounds of what `figure` gives of each.
+template <typename Figure>
+double MedianOf(const ReadingCosts& costs, Figure figure) {
+  std::vector<double> values;
+  for (const ReadingCosts::Round& round : costs.rounds) values.push_back(figure(round));
+  return Quantile(values, 0.5);
+}
+
+// The figures of the rounds, as in "0.21, 0.19 and 0.25".
+std::string Listed(const std::vector<double>& figures, const char* format) {
+  std::string list;
+  for (std::size_t each = 0; each < figures.size(); ++each) {
+    const char* between = each == 0 ? "" : each + 1 == figures.size() ? " and " : ", ";
+    list += between + Format(format, figures[each]);
+  }
+  return list;
+}
+
 void ShowCpuPerReading(const ReadingCosts& costs, Row& row) {
   row.met = true;
-  for (const ReadingCosts::OfLogger& logger : costs.logger) {
-    const double peer = logger.gps ? costs.str2strGpsMs : costs.str2strMs;
-    row.measured += Format("%s %s; ", Named(logger).c_str(), Times(logger.loggerMs, peer).c_str());
-    row.met = *row.met && logger.loggerMs <= 2.5 * peer;
+  const ReadingCosts::Round& first = costs.rounds.front();
+  for (std::size_t each = 0; each < first.logger.size(); ++each) {
+    std::vector<double> loggerMs;
+    std::vector<double> times;
+    for (const ReadingCosts::Round& round : costs.rounds) {
+      const ReadingCosts::OfLogger& logger = round.logger[each];
+      loggerMs.push_back(logger.loggerMs);
+      times.push_back(logger.loggerMs / (logger.gps ? round.str2strGpsMs : round.str2strMs));
+    }
+    row.measured += Format("%s %s ms, %s times `str2str`; ", Named(first.logger[each]).c_str(),
+                           Listed(loggerMs, "%.3f").c_str(), Listed(times, "%.1f").c_str());
+    row.met = *row.met && Quantile(times, 0.5) <= 2.5;
   }
   row.measured += Format(
-      "`str2str` %.3f ms (%.3f ms with the receiver's port as well), `cat` %.3f ms (%.3f ms); %d "
-      "frames each",
-      costs.str2strMs, costs.str2strGpsMs, costs.catMs, costs.catGpsMs, costs.frames);
+      "`str2str` %.3f ms (%.3f ms with the receiver's port as well), `cat` %.3f ms (%.3f ms), the medians; %zu "
+      "rounds of %d frames, the median round to reach the mark",
+      MedianOf(costs, [](const auto& round) { return round.str2strMs; }),
+      MedianOf(costs, [](const auto& round) { return round.str2strGpsMs; }),
+      MedianOf(costs, [](const auto& round) { return round.catMs; }),
+      MedianOf(costs, [](const auto& round) { return round.catGpsMs; }), costs.rounds.size(), costs.frames);
 }
 
 // Against the medians of six runs on the machine of the README's table, when every reading was presented as soon as
 // it was drawn.
 void ShowServerPerReading(const ReadingCosts& costs, Row& row) {
   row.met = true;
-  for (const ReadingCosts::OfLogger& logger : costs.logger) {
-    const double before = logger.map ? 0.13 : 0.15;
-    row.measured += Format("%s%s %.3f ms", row.measured.empty() ? "" : "; ", Named(logger).c_str(), logger.serverMs);
-    row.met = *row.met && logger.serverMs <= before / 2;
+  const ReadingCosts::Round& first = costs.rounds.front();
+  for (std::size_t each = 0; each < first.logger.size(); ++each) {
+    const double before = first.logger[each].map ? 0.13 : 0.15;
+    const double serverMs = MedianOf(costs, [each](const auto& round) { return round.logger[each].serverMs; });
+    row.measured +=
+        Format("%s%s %.3f ms", row.measured.empty() ? "" : "; ", Named(first.logger[each]).c_str(), serverMs);
+    row.met = *row.met && serverMs <= before / 2;
   }
+  row.measured += "; medians of the rounds above";
 }
 
 void ShowWayToDisplay(const ReadingCosts& costs, Row& row) {
@@ -166,7 +197,7 @@ void AddCostRows(std::vector<Row>& rows, const Display& display, const Options& 
   const auto measured = [&]() -> const ReadingCosts& {
     if (!costs && failure.empty()) {
       try {
-        costs = MeasureReadingCosts(display, options.quick ? 10 : 20);
+        costs = MeasureReadingCosts(display, 3, options.quick ? 5 : 10);
       } catch (const std::exception& error) {
         failure = error.what();
       }

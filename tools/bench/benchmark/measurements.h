@@ -41,7 +41,8 @@ FramerCost MeasureFramerCost();
 double MeasureCpuShare(const Display& display, bool gps, double seconds);
 
 // Milliseconds of CPU for each reading at the instrument's pace, every frame a reading, and how soon a reading is
-// seen. Measured one after another in one run, so that the machine's load is alike for all.
+// seen. In rounds of one run, each of the logger's figures next to its peers' with as many ports: the logger's
+// figure swings with where its threads run, so one draw says little.
 struct ReadingCosts {
   struct OfLogger {
     bool gps = false;
@@ -49,17 +50,20 @@ struct ReadingCosts {
     double loggerMs = 0;
     double serverMs = 0;  // the X server, for the logger's window
   };
-  std::vector<OfLogger> logger;  // on the profile without GPS and with it, and on the map with GPS
-  // Copying the instrument's port to a file; with GPS, the receiver's port to another as well.
-  double str2strMs = 0;
-  double str2strGpsMs = 0;
-  double catMs = 0;
-  double catGpsMs = 0;
-  int frames = 0;                   // at the pace, in each
+  struct Round {
+    std::vector<OfLogger> logger;  // on the profile without GPS and with it, and on the map with GPS
+    // Copying the instrument's port to a file; with GPS, the receiver's port to another as well.
+    double str2strMs = 0;
+    double str2strGpsMs = 0;
+    double catMs = 0;
+    double catGpsMs = 0;
+  };
+  std::vector<Round> rounds;
+  int frames = 0;                   // at the pace, in each figure
   std::vector<double> toDisplayMs;  // on the profile: from the last byte of a frame to the strip's next change
 };
 
-ReadingCosts MeasureReadingCosts(const Display& display, double seconds);
+ReadingCosts MeasureReadingCosts(const Display& display, int rounds, double seconds);
 
 // Milliseconds from starting the program to its main menu, on a device that it has run on before.
 std::vector<double> MeasureStartsToMenu(const Display& display, int starts);
