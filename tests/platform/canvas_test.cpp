@@ -66,7 +66,7 @@ TEST_F(Drawing, OverlappingCopiesDoNotSmear) {
 // A sideways copy skips the rows, or the parts of them, that drawing has left in one colour: whatever was drawn
 // between two copies, each copy moves what a plain copy would.
 TEST_F(Drawing, ASidewaysCopyMovesWhatAPlainCopyWould) {
-  constexpr int kWidth = 24;
+  constexpr int kWidth = 80;  // rows that the copy looks at in more than one piece
   constexpr int kHeight = 12;
   const Window paper = Window::Create("Paper", {}, {.place = {0, 0, kWidth, kHeight}, .visible = true});
   const Canvas canvas(paper);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <list>
 #include <optional>
+#include <utility>
 
 #include "platform/observer.h"
 #include "platform/qt/convert.h"
@@ -173,13 +174,28 @@ double SqueezeToFit(std::string_view text, int room, const Typeface& face) {
   return std::max(static_cast<double>(room) / width, kNarrowestText);
 }
 
+// Where two rows of `count` pixels differ, to a chunk: from the first column to past the last; empty where they are
+// alike.
+std::pair<int, int> DifferingPart(const QRgb* one, const QRgb* other, int count) {
+  constexpr int kChunk = 32;
+  const auto alike = [&](int from, int to) {
+    return std::memcmp(one + from, other + from, static_cast<std::size_t>(to - from) * sizeof(QRgb)) == 0;
+  };
+  int first = 0;
+  while (first < count && alike(first, std::min(first + kChunk, count))) first += kChunk;
+  if (first >= count) return {count, count};
+  int end = count;
+  while (end - kChunk > first && alike(end - kChunk, end)) end -= kChunk;
+  return {first, end};
+}
+
 // Moves the pixels that end up in `to` by `shift` along their rows. A row that the shift leaves as it was, such as a
-// blank one or a grid line, need not go to the display, and one of a single colour need not even be looked at.
-// Rows that changed are shown in bands; a few unchanged ones between two bands cost less than a band of their own.
+// blank one or a grid line, need not go to the display, and one of a single colour where the shift reads and writes
+// need not even be looked at. Of a row that changes, only the part from its first change to its last is moved. Rows
+// that changed are shown in bands; a few unchanged ones between two bands cost less than a band of their own.
 void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
   constexpr int kRowsOfABand = 8;
   const PixelRows pixels(surface.Pixels());
-  const auto bytes = static_cast<std::size_t>(to.width()) * sizeof(QRgb);
   // The columns that the copy reads or writes.
   const int first = std::min(to.left(), to.left() - shift);
   const int end = std::max(to.right(), to.right() - shift) + 1;
@@ -189,18 +205,21 @@ void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
     if (surface.PlainPart(y).Covers(first, end)) continue;
     QRgb* into = pixels.At(to.left(), y);
     const QRgb* out = pixels.At(to.left() - shift, y);
-    if (std::memcmp(into, out, bytes) == 0) {
+    // Where the row already holds what the shift would put there, it is left alone.
+    const auto [from, till] = DifferingPart(into, out, to.width());
+    if (from == till) {
       const QRgb* row = pixels.At(first, y);
       if (std::memcmp(row, row + 1, spanBytes) == 0) surface.NotePlain(y, {*row, first, end});
       continue;
     }
-    std::memmove(into, out, bytes);
-    surface.NoteDrawn(y, to.left(), to.right() + 1);
+    std::memmove(into + from, out + from, static_cast<std::size_t>(till - from) * sizeof(QRgb));
+    const QRect changed(to.left() + from, y, till - from, 1);
+    surface.NoteDrawn(y, changed.left(), changed.right() + 1);
     if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
       surface.Show(band);
       band = {};
     }
-    band |= QRect(to.left(), y, to.width(), 1);
+    band |= changed;
   }
   surface.Show(band);
 }
