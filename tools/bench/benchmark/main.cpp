@@ -280,7 +280,7 @@ int Run(std::span<char*> arguments) {
     }
   }
   const Display display("480x640");
-  std::cerr << "Measuring on " << display.Description() << "; this takes " << (options.quick ? "three" : "ten")
+  std::cerr << "Measuring on " << display.Description() << "; this takes " << (options.quick ? "five" : "twelve")
             << " minutes or so." << std::endl;
 
   const double loadBefore = LoadAverage();
