@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "core/text.h"
 #include "core/text_fields.h"
@@ -110,7 +111,10 @@ char GridUnitLetterOf(std::string_view sentence) {
 
 double SecondOfDayOf(std::string_view sentence, const GpsSentenceTable& table) {
   const std::string_view hhmmss = NumberedField(sentence, table.timeField).value_or("");
-  return ParseInt(Slice(hhmmss, 0, 2)) * 3600 + ParseInt(Slice(hhmmss, 2, 2)) * 60 + ParseDouble(Slice(hhmmss, 4));
+  // Seconds that a garbled field spells out as nan or inf are no seconds, as any other text is.
+  const double seconds = ParseDouble(Slice(hhmmss, 4));
+  return ParseInt(Slice(hhmmss, 0, 2)) * 3600 + ParseInt(Slice(hhmmss, 2, 2)) * 60 +
+         (std::isfinite(seconds) ? seconds : 0);
 }
 
 std::optional<GroundPoint> GridPointOfBlock(std::string_view block) {

@@ -87,6 +87,12 @@ TEST(GpsReport, TakesTheTimeOfEachSentenceFromItsOwnField) {
     EXPECT_EQ(Decode(sentence, type).secondOfDay, 22 * 3600 + 54 * 60 + 44.5) << sentence;
     EXPECT_TRUE(Decode(sentence, type).usable) << sentence;
   }
+  // Garbled seconds that read as no number or as infinite count as none.
+  for (const std::string_view seconds : {"nAn6", "inf", "1e999"}) {
+    const std::string sentence =
+        "$GPGGA,2254" + std::string(seconds) + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,,,*00";
+    EXPECT_EQ(Decode(sentence).secondOfDay, 22 * 3600 + 54 * 60) << sentence;
+  }
 }
 
 TEST(GpsReport, TakesAnRtsPggaGridInFeetWhenTheSentenceSaysSo) {
