@@ -196,20 +196,21 @@ std::pair<int, int> DifferingPart(const QRgb* one, const QRgb* other, int count)
 void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
   constexpr int kRowsOfABand = 8;
   const PixelRows pixels(surface.Pixels());
-  // The columns that the copy reads or writes.
-  const int first = std::min(to.left(), to.left() - shift);
-  const int end = std::max(to.right(), to.right() - shift) + 1;
-  const auto spanBytes = static_cast<std::size_t>(end - first - 1) * sizeof(QRgb);
+  // The columns [spanLeft, spanRight) that the copy reads or writes, and the bytes that compare each pixel of them
+  // with the next.
+  const int spanLeft = std::min(to.left(), to.left() - shift);
+  const int spanRight = std::max(to.right(), to.right() - shift) + 1;
+  const auto neighbourBytes = static_cast<std::size_t>(spanRight - spanLeft - 1) * sizeof(QRgb);
   QRect band;
   for (int y = to.top(); y <= to.bottom(); ++y) {
-    if (surface.PlainPart(y).Covers(first, end)) continue;
+    if (surface.PlainPart(y).Covers(spanLeft, spanRight)) continue;
     QRgb* into = pixels.At(to.left(), y);
     const QRgb* out = pixels.At(to.left() - shift, y);
     // Where the row already holds what the shift would put there, it is left alone.
     const auto [from, till] = DifferingPart(into, out, to.width());
     if (from == till) {
-      const QRgb* row = pixels.At(first, y);
-      if (std::memcmp(row, row + 1, spanBytes) == 0) surface.NotePlain(y, {*row, first, end});
+      const QRgb* span = pixels.At(spanLeft, y);
+      if (std::memcmp(span, span + 1, neighbourBytes) == 0) surface.NotePlain(y, {*span, spanLeft, spanRight});
       continue;
     }
     std::memmove(into + from, out + from, static_cast<std::size_t>(till - from) * sizeof(QRgb));
