@@ -22,6 +22,10 @@ void SendFrame(platform::MessageId id, InstrumentFrame frame) {
   gAppWindows.logging.Send({.id = id, .payload = std::move(frame)});
 }
 
+void HandOverFrame(platform::MessageId id, InstrumentFrame frame) {
+  gAppWindows.logging.SendWithoutWaiting({.id = id, .payload = std::move(frame)});
+}
+
 void PostFrame(platform::MessageId id, InstrumentFrame frame) {
   gAppWindows.logging.Post({.id = id, .payload = std::move(frame)});
 }

@@ -26,8 +26,10 @@ void NoteFrameHeard(platform::Tick tick);
 // Counts a frame. True, and the count starts again, when it has reached or passed the limit.
 bool CountFrame(std::atomic<int>& count, int limit);
 
-// Sending waits for the handler; posting does not.
+// Sending waits for the handler; posting does not. Handing over is sending without the wait, for a reader that needs
+// nothing of what the handler does: its frames keep their place among the sent ones, and a command takes them in.
 void SendFrame(platform::MessageId id, InstrumentFrame frame);
+void HandOverFrame(platform::MessageId id, InstrumentFrame frame);
 void PostFrame(platform::MessageId id, InstrumentFrame frame);
 
 }  // namespace kuv

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/descriptor.h"
@@ -22,6 +23,10 @@ class MessageQueue {
   // From a worker thread: waits until the task has run. When the worker is stopped first it waits no longer,
   // and a task that has not begun never runs.
   void Send(Task task);
+  // The same without the wait: the task is served in its turn among the sent ones. A worker far ahead of the user
+  // interface waits for room; what a worker sent and is still queued when it is stopped never runs.
+  void SendWithoutWaiting(Task task);
+  void Forget(const Worker* sender);
 
   // From any thread. A worker that is far ahead of the user interface waits for room; nothing is dropped.
   void Post(Task task);
@@ -32,6 +37,7 @@ class MessageQueue {
   bool ServeOneSent();
 
   std::size_t Waiting() const;
+  bool AnySent() const;
 
   // Rings whenever a task is queued.
   const Doorbell& Bell() const { return bell_; }
@@ -40,7 +46,12 @@ class MessageQueue {
   struct Sent {
     Task task;
     Worker* sender = nullptr;  // null once the sender no longer waits
+    bool waits = true;
   };
+
+  // With gHandOverMutex held. False when the worker is stopped meanwhile.
+  bool AwaitRoom(Worker& worker, std::unique_lock<std::mutex>& lock, const std::function<bool()>& roomy);
+  void MakeRoom();
 
   std::deque<std::shared_ptr<Sent>> sent_;
   std::deque<Task> posted_;

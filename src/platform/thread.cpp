@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/message_queue.h"
 #include "platform/show_drawing.h"
 #include "platform/worker.h"
 
@@ -45,6 +46,7 @@ void Thread::Stop() {
   Signal(*worker_, worker_->stopping, true);
   worker_->stopBell.Ring();
   thread_.join();
+  MessageQueue::Get().Forget(worker_.get());
   worker_.reset();
 }
 

@@ -1,6 +1,7 @@
 // Windows: rectangles of the screen that keep their pixels and answer messages.
 //
-// Send and Post may be called from any thread; everything else belongs to the user-interface thread.
+// Send, SendWithoutWaiting and Post may be called from any thread; everything else belongs to the user-interface
+// thread.
 //
 // What is drawn goes to the display when the message loop comes round: what the operator's keys and taps changed at
 // the next refresh, and the rest, such as readings, within 50 ms, so that one present carries all that came in that
@@ -66,6 +67,9 @@ class Window {
 
   // Waits for the handler, or until the calling thread is stopped.
   void Send(Message message) const;
+  // For a worker that needs nothing of what the handler does: its message is served in its turn among those sent,
+  // and it goes on at once. What it sent and is still queued when its thread is stopped is dropped.
+  void SendWithoutWaiting(Message message) const;
   void Post(Message message) const;
 
   // Setting a timer again restarts it. A killed timer sends no further tick.

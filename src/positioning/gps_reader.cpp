@@ -7,8 +7,9 @@
 namespace kuv {
 
 void GpsReaderThread(const platform::SerialPort& port) {
-  FeedFramer(port, GpsLineFramer(platform::TickCount),
-             [](GpsLine line) { gAppWindows.logging.Send({.id = UM_GPS_SENTENCE, .payload = std::move(line)}); });
+  FeedFramer(port, GpsLineFramer(platform::TickCount), [](GpsLine line) {
+    gAppWindows.logging.SendWithoutWaiting({.id = UM_GPS_SENTENCE, .payload = std::move(line)});
+  });
 }
 
 }  // namespace kuv

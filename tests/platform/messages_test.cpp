@@ -103,6 +103,36 @@ TEST_F(Messages, StoppingASenderCancelsItsSend) {
   EXPECT_THAT(heard, ElementsAre(kPosted));
 }
 
+// A reader that does not wait for its handler still has its frames taken in, in their order, before a command.
+TEST_F(Messages, ASenderThatDoesNotWaitGoesOnAndItsMessagesKeepTheirTurnAmongTheSent) {
+  window.Post({kPosted});
+  sender.Start([this] {
+    window.SendWithoutWaiting({kSent, 1});
+    window.SendWithoutWaiting({kSent, 2});
+    sendReturned = true;
+  });
+  ASSERT_TRUE(Eventually([this] { return sendReturned.load(); }));
+  std::vector<int> codes;
+  react = [&codes](const Message& message) { codes.push_back(message.code); };
+  ServeSendsUntil([] { return true; }, 1000);
+  EXPECT_THAT(heard, ElementsAre(kSent, kSent));
+  EXPECT_THAT(codes, ElementsAre(1, 2));
+  ServeUntil(kPosted);
+  EXPECT_THAT(heard, ElementsAre(kSent, kSent, kPosted));
+}
+
+TEST_F(Messages, StoppingASenderDropsWhatItSentWithoutWaiting) {
+  sender.Start([this] {
+    window.SendWithoutWaiting({kSent});
+    sendReturned = true;
+  });
+  ASSERT_TRUE(Eventually([this] { return sendReturned.load(); }));
+  sender.Stop();
+  window.Post({kPosted});
+  ServeUntil(kPosted);
+  EXPECT_THAT(heard, ElementsAre(kPosted));
+}
+
 TEST_F(Messages, AHandlerCanStopTheThreadThatSentItsMessage) {
   StartSender();
   react = [this](const Message&) {

@@ -14,7 +14,7 @@ void QzVq7ReaderThread(const platform::SerialPort& port) {
     if (!CountFrame(link.frameCount, link.framesPerMessage)) return;
     if (link.markerOnInstrumentPort) link.markerLineStatus = port.ModemStatus();
     AddMarkerFlags(frame.bytes, link.markerLineStatus != 0, gTrigger.markerKeyDown);
-    SendFrame(UM_QZVQ7_READING, std::move(frame));
+    HandOverFrame(UM_QZVQ7_READING, std::move(frame));
   });
 }
 

@@ -32,6 +32,16 @@ MessageQueue::Task Delivery(const Window& window, Message message) {
   };
 }
 
+// A send from the user-interface thread is a call of the handler.
+void SendFromAnyThread(const Window& window, Message message, void (MessageQueue::*send)(MessageQueue::Task)) {
+  MessageQueue::Task delivery = Delivery(window, std::move(message));
+  if (CurrentWorker() != nullptr) {
+    (MessageQueue::Get().*send)(std::move(delivery));
+  } else {
+    delivery();
+  }
+}
+
 }  // namespace
 
 bool RegisterWindowClass(std::string_view name, Color background, WindowProc proc) {
@@ -102,13 +112,10 @@ void Window::TakeFocus() const {
   if (surface && field != nullptr && field->parentWidget() == &surface->Widget()) field->clearFocus();
 }
 
-void Window::Send(Message message) const {
-  MessageQueue::Task delivery = Delivery(*this, std::move(message));
-  if (CurrentWorker() != nullptr) {
-    MessageQueue::Get().Send(std::move(delivery));
-  } else {
-    delivery();
-  }
+void Window::Send(Message message) const { SendFromAnyThread(*this, std::move(message), &MessageQueue::Send); }
+
+void Window::SendWithoutWaiting(Message message) const {
+  SendFromAnyThread(*this, std::move(message), &MessageQueue::SendWithoutWaiting);
 }
 
 void Window::Post(Message message) const { MessageQueue::Get().Post(Delivery(*this, std::move(message))); }
