@@ -63,8 +63,9 @@ TEST_F(Drawing, OverlappingCopiesDoNotSmear) {
   EXPECT_THAT(TakeRows(), ElementsAre(".....", "...#.", "....#"));
 }
 
-// A sideways copy skips the rows, or the parts of them, that drawing has left in one colour: whatever was drawn
-// between two copies, each copy moves what a plain copy would.
+// A sideways copy skips the rows, or the parts of them, that drawing has left in one colour, and a copy of all rows
+// to the first column slides the window along its rows, as the profile strip scrolls: whatever was drawn between two
+// copies, each copy moves what a plain copy would.
 TEST_F(Drawing, ASidewaysCopyMovesWhatAPlainCopyWould) {
   constexpr int kWidth = 80;  // rows that the copy looks at in more than one piece
   constexpr int kHeight = 12;
@@ -76,14 +77,16 @@ TEST_F(Drawing, ASidewaysCopyMovesWhatAPlainCopyWould) {
   for (int step = 0; step < 2000; ++step) {
     const int x = below(kWidth);
     const int y = below(kHeight);
-    switch (below(4)) {
+    const int kind = below(5);
+    switch (kind) {
       case 0: canvas.Fill({x, y, x + below(kWidth), y + below(3) + 1}, {colours[below(3)]}); break;
       case 1: canvas.Fill({0, y, kWidth, y + 1}, {colours[below(3)]}); break;
       case 2: canvas.SetPixel({x, y}, colours[below(3)]); break;
       default: {
         const int width = below(kWidth - 4) + 4;
-        const int shift = below(7) - 3;
-        const Rect from = {x, 0, std::min(x + width, kWidth), kHeight};
+        const int shift = kind == 3 ? below(7) - 3 : -1 - below(3);
+        const int left = kind == 3 ? x : -shift;
+        const Rect from = {left, 0, std::min(left + width, kWidth), kHeight};
         const Bitmap before = canvas.Grab({0, 0, kWidth, kHeight});
         Bitmap expected = before;
         for (int row = 0; row < kHeight; ++row)

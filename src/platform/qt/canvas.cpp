@@ -189,6 +189,43 @@ std::pair<int, int> DifferingPart(const QRgb* one, const QRgb* other, int count)
   return {first, end};
 }
 
+// What is plain of a row once its columns [from - shift, end) are moved to [from, end + shift) and the rest is kept.
+PlainSpan PlainAfterShift(const PlainSpan& part, int from, int end, int shift) {
+  const int moved = end + shift;
+  const PlainSpan came = {part.colour, std::max(part.left + shift, from), std::min(part.right + shift, moved)};
+  const PlainSpan kept = {part.colour, std::max(part.left, moved), part.right};
+  if (came.Width() > 0 && kept.Width() > 0 && came.right == kept.left) return {part.colour, came.left, kept.right};
+  const PlainSpan& wider = came.Width() >= kept.Width() ? came : kept;
+  return wider.Width() > 0 ? wider : PlainSpan{};
+}
+
+// A copy of all rows leftwards to the first column, as the profile strip scrolls: the window slides along its rows in
+// memory instead, so that the pixels that move stay where they are, and only what lies to the right of the copy is
+// put back in its place. Where that part of a row is one colour, only the columns that the slide uncovered are
+// filled; the labels of a scale are moved back.
+void SlideAlongRows(Surface& surface, const QRect& to, int shift) {
+  const int columns = -shift;
+  const int end = to.right() + 1 - shift;  // of what is copied
+  const int width = surface.ClientSize().width();
+  surface.Slide(columns);
+  const PixelRows pixels(surface.Pixels());
+  QRect band;
+  for (int y = 0; y < surface.ClientSize().height(); ++y) {
+    const PlainSpan part = surface.PlainPart(y);
+    QRgb* const row = pixels.At(0, y);
+    // Each column now shows the one `columns` to its right; those from end - columns on are put back.
+    if (part.Covers(end - columns, width)) {
+      std::fill(row + width - columns, row + width, part.colour);
+    } else {
+      std::memmove(row + end - columns, row + end - 2 * columns,
+                   static_cast<std::size_t>(width - end + columns) * sizeof(QRgb));
+    }
+    if (!part.Covers(0, end)) band |= QRect(0, y, end + shift, 1);
+    surface.SetPlain(y, PlainAfterShift(part, 0, end, shift));
+  }
+  surface.Show(band);
+}
+
 // Moves the pixels that end up in `to` by `shift` along their rows. A row that the shift leaves as it was, such as a
 // blank one or a grid line, need not go to the display, and one of a single colour where the shift reads and writes
 // need not even be looked at. Of a row that changes, only the part from its first change to its last is moved. Rows
@@ -341,6 +378,11 @@ void Canvas::Copy(const Rect& source, Point destination) const {
   const QPoint shift = QPoint(Near(destination.x), Near(destination.y)) - from.topLeft();
   if (from.isEmpty() || !from.intersects(image.rect())) return;
   const QRect to = (from & image.rect()).translated(shift) & image.rect();
+  if (shift.y() == 0 && shift.x() < 0 && shift.x() >= -Surface::kLongestSlide && to.left() == 0 &&
+      to.width() >= -shift.x() && to.height() == image.height()) {
+    SlideAlongRows(*surface_, to, shift.x());
+    return;
+  }
   if (shift.y() == 0) {
     ShiftAlongRows(*surface_, to, shift.x());
     return;

@@ -27,6 +27,13 @@ constexpr std::uint8_t kBitsPerPixel = 32;
 struct Segment {
   xcb_shm_seg_t id = 0;
   void* address = nullptr;
+  std::size_t bytes = 0;
+};
+
+// Where an image lies in a segment: an image may be a view of wider rows that begin `column` pixels before it.
+struct Placing {
+  xcb_shm_seg_t segment = 0;
+  int column = 0;
 };
 
 QRect PlaceIn(const QWidget& window, const QWidget& widget) {
@@ -71,7 +78,7 @@ class SharingServer {
     if (memory < 0) return std::nullopt;
     void* address = shmat(memory, nullptr, 0);
     const bool mapped = reinterpret_cast<std::intptr_t>(address) != -1;  // how shmat fails
-    const Segment segment = {xcb_generate_id(connection_), address};
+    const Segment segment = {xcb_generate_id(connection_), address, bytes};
     const bool attached =
         mapped && Succeeded(xcb_shm_attach_checked(connection_, segment.id, static_cast<std::uint32_t>(memory), 1));
     shmctl(memory, IPC_RMID, nullptr);  // it goes when both sides have let go
@@ -86,9 +93,14 @@ class SharingServer {
     segments_.erase(static_cast<const uchar*>(segment.address));
   }
 
-  std::optional<xcb_shm_seg_t> SegmentOf(const QImage& image) const {
-    const auto found = segments_.find(image.constBits());
-    return found != segments_.end() ? std::optional(found->second.id) : std::nullopt;
+  std::optional<Placing> PlacingOf(const QImage& image) const {
+    const uchar* const bits = image.constBits();
+    auto found = segments_.upper_bound(bits);
+    if (found == segments_.begin()) return std::nullopt;
+    --found;
+    const auto offset = static_cast<std::size_t>(bits - found->first);
+    if (offset >= found->second.bytes || offset >= static_cast<std::size_t>(image.bytesPerLine())) return std::nullopt;
+    return Placing{found->second.id, static_cast<int>(offset * 8 / kBitsPerPixel)};
   }
 
   // The graphics context for drawing into `window`, where the window takes this layout of pixels.
@@ -234,7 +246,7 @@ QImage MakeSharedPixels(QSize size) {
 QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QWidget& widget, QPoint offset) {
   SharingServer* server = SharingServer::Get();
   const QWindow* window = widget.window()->windowHandle();
-  const std::optional<xcb_shm_seg_t> segment = server != nullptr ? server->SegmentOf(pixels) : std::nullopt;
+  const std::optional<Placing> segment = server != nullptr ? server->PlacingOf(pixels) : std::nullopt;
   const std::optional<xcb_gcontext_t> context =
       segment && window != nullptr && window->isExposed() && window->devicePixelRatio() == 1 && widget.isVisible()
           ? server->ContextFor(static_cast<xcb_window_t>(window->winId()))
@@ -251,13 +263,14 @@ QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QW
   for (const QRect& area : areas) {
     const QRegion shown = QRegion(area.translated(origin)) & uncovered;
     for (const QRect& place : shown) {
-      const QPoint from = place.topLeft() - origin;
+      const QPoint from = place.topLeft() - origin + QPoint(segment->column, 0);
       xcb_shm_put_image(server->Connection(), static_cast<xcb_window_t>(window->winId()), *context,
                         static_cast<std::uint16_t>(pixels.bytesPerLine() * 8 / kBitsPerPixel),
                         static_cast<std::uint16_t>(pixels.height()), static_cast<std::uint16_t>(from.x()),
                         static_cast<std::uint16_t>(from.y()), static_cast<std::uint16_t>(place.width()),
                         static_cast<std::uint16_t>(place.height()), static_cast<std::int16_t>(place.x()),
-                        static_cast<std::int16_t>(place.y()), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, *segment, 0);
+                        static_cast<std::int16_t>(place.y()), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->segment,
+                        0);
     }
     if (shown.rectCount() != 1 || shown.boundingRect() != area.translated(origin))
       left += QRegion(area) - shown.translated(-origin);

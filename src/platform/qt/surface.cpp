@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -15,6 +16,14 @@ namespace {
 
 // A reading touches about a dozen fields. Beyond that, one rectangle around them all is cheaper to keep.
 constexpr std::size_t kMostTouchedRects = 24;
+
+// How far a window that scrolls sideways slides before its pixels go back to the start of its rows: the profile
+// strip, which slides by a step of two columns, moves them once in 64 readings.
+constexpr int kSlideRoom = 2 * Surface::kLongestSlide;
+
+QImage ViewOf(QImage& store, int column, QSize size) {
+  return {store.bits() + column * sizeof(QRgb), size.width(), size.height(), store.bytesPerLine(), store.format()};
+}
 
 std::shared_ptr<Surface> SurfaceOf(const QObject* widget) {
   for (const auto& surface : Surface::All())
@@ -112,6 +121,8 @@ void Surface::Place(const QRect& place) {
   if (client == clientSize_) return;
   clientSize_ = client;
   pixels_ = QImage();
+  store_ = QImage();
+  column_ = 0;
   plainParts_.assign(static_cast<std::size_t>(client.height()), {ToQtRgb(class_.background), 0, client.width()});
   touched_.clear();
   Invalidate();
@@ -123,6 +134,22 @@ QImage& Surface::Pixels() {
     pixels_.fill(ToQtRgb(class_.background));
   }
   return pixels_;
+}
+
+void Surface::Slide(int columns) {
+  const QSize size = Pixels().size();
+  const auto rowBytes = static_cast<std::size_t>(size.width()) * sizeof(QRgb);
+  if (store_.isNull()) {
+    store_ = MakeSharedPixels({size.width() + kSlideRoom, size.height()});
+    for (int y = 0; y < size.height(); ++y) std::memcpy(store_.scanLine(y), pixels_.constScanLine(y), rowBytes);
+    column_ = 0;
+  } else if (column_ + columns > kSlideRoom) {
+    for (int y = 0; y < size.height(); ++y)
+      std::memmove(store_.scanLine(y), store_.constScanLine(y) + column_ * sizeof(QRgb), rowBytes);
+    column_ = 0;
+  }
+  column_ += columns;
+  pixels_ = ViewOf(store_, column_, size);
 }
 
 void Surface::Show() {

@@ -45,6 +45,11 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   QWidget& Widget() const { return *widget_; }
   // Made when first drawn on or shown: a window that stays hidden takes no memory for its pixels.
   QImage& Pixels();
+  // Moves where the pixels begin by `columns` to the right in memory, so that each row shows what lay that many
+  // columns further on. The last `columns` of each row then hold whatever was there: the caller fills them.
+  void Slide(int columns);
+  // The most that one slide may move.
+  static constexpr int kLongestSlide = 64;
   QSize ClientSize() const { return clientSize_; }
   bool IsShown() const;
 
@@ -66,6 +71,7 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   // The part of a row that holds one colour alone, as far as drawing has told; and what a look at the pixels found.
   const PlainSpan& PlainPart(int y) const { return plainParts_[static_cast<std::size_t>(y)]; }
   void NotePlain(int y, const PlainSpan& part);
+  void SetPlain(int y, const PlainSpan& part) { plainParts_[static_cast<std::size_t>(y)] = part; }
   void NoteDrawn(int y, int left, int right);
   bool IsTouched() const { return !touched_.empty(); }
   void Present();
@@ -80,7 +86,9 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   const int border_;
   std::unique_ptr<QWidget> widget_;
   QSize clientSize_;
-  QImage pixels_;
+  QImage pixels_;   // a view of store_ once the window has slid
+  QImage store_;    // rows wider than the window, along which it slides
+  int column_ = 0;  // where pixels_ begins in store_
   std::vector<QRect> touched_;
   std::vector<PlainSpan> plainParts_;
   bool invalid_ = true;
