@@ -189,6 +189,9 @@ std::pair<int, int> DifferingPart(const QRgb* one, const QRgb* other, int count)
   return {first, end};
 }
 
+// A few unchanged rows between two bands of changed ones cost less on the display than a band of their own.
+constexpr int kRowsOfABand = 8;
+
 // What is plain of a row once its columns [from - shift, end) are moved to [from, end + shift) and the rest is kept.
 PlainSpan PlainAfterShift(const PlainSpan& part, int from, int end, int shift) {
   const int moved = end + shift;
@@ -201,37 +204,49 @@ PlainSpan PlainAfterShift(const PlainSpan& part, int from, int end, int shift) {
 
 // A copy of all rows leftwards to the first column, as the profile strip scrolls: the window slides along its rows in
 // memory instead, so that the pixels that move stay where they are, and only what lies to the right of the copy is
-// put back in its place. Where that part of a row is one colour, only the columns that the slide uncovered are
-// filled; the labels of a scale are moved back.
+// put back in its place. Where that part of a row is one colour to the row's end, only the columns that the slide
+// uncovered are filled; the labels of a scale are moved back. A plain tail stays as it was.
 void SlideAlongRows(Surface& surface, const QRect& to, int shift) {
   const int columns = -shift;
   const int end = to.right() + 1 - shift;  // of what is copied
   const int width = surface.ClientSize().width();
   surface.Slide(columns);
   const PixelRows pixels(surface.Pixels());
-  QRect band;
+  // Rows that changed go to the display in bands, as with any sideways copy.
+  int bandTop = -1;
+  int bandBottom = -1;
+  const auto showBand = [&] {
+    if (bandTop >= 0) surface.Show(QRect(0, bandTop, end + shift, bandBottom - bandTop + 1));
+  };
   for (int y = 0; y < surface.ClientSize().height(); ++y) {
     const PlainSpan part = surface.PlainPart(y);
+    const PlainSpan& tail = surface.PlainTail(y);
     QRgb* const row = pixels.At(0, y);
     // Each column now shows the one `columns` to its right; those from end - columns on are put back.
-    if (part.Covers(end - columns, width)) {
-      std::fill(row + width - columns, row + width, part.colour);
+    if (tail.left <= end - columns) {
+      std::fill(row + width - columns, row + width, tail.colour);
     } else {
       std::memmove(row + end - columns, row + end - 2 * columns,
                    static_cast<std::size_t>(width - end + columns) * sizeof(QRgb));
     }
-    if (!part.Covers(0, end)) band |= QRect(0, y, end + shift, 1);
+    if (!part.Covers(0, end)) {
+      if (bandTop >= 0 && y - bandBottom > kRowsOfABand) {
+        showBand();
+        bandTop = -1;
+      }
+      if (bandTop < 0) bandTop = y;
+      bandBottom = y;
+    }
     surface.SetPlain(y, PlainAfterShift(part, 0, end, shift));
   }
-  surface.Show(band);
+  showBand();
 }
 
 // Moves the pixels that end up in `to` by `shift` along their rows. A row that the shift leaves as it was, such as a
 // blank one or a grid line, need not go to the display, and one of a single colour where the shift reads and writes
 // need not even be looked at. Of a row that changes, only the part from its first change to its last is moved. Rows
-// that changed are shown in bands; a few unchanged ones between two bands cost less than a band of their own.
+// that changed are shown in bands.
 void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
-  constexpr int kRowsOfABand = 8;
   const PixelRows pixels(surface.Pixels());
   // The columns [spanLeft, spanRight) that the copy reads or writes, and the bytes that compare each pixel of them
   // with the next.

@@ -58,6 +58,14 @@ PlainSpan Joined(const PlainSpan& part, const PlainSpan& drawn) {
   return rest.Width() > drawn.Width() ? rest : drawn;
 }
 
+// What stays of a row's plain tail once [left, right) is drawn over, in `plain` alone or in any colours.
+PlainSpan TailAfter(const PlainSpan& tail, int left, int right, std::optional<QRgb> plain) {
+  if (plain && *plain == tail.colour && right >= tail.left) return {tail.colour, std::min(tail.left, left), tail.right};
+  if (plain && right >= tail.right) return {*plain, left, tail.right};
+  if (right > tail.left) return {tail.colour, std::min(right, tail.right), tail.right};
+  return tail;
+}
+
 }  // namespace
 
 class Surface::View final : public QWidget {
@@ -124,6 +132,7 @@ void Surface::Place(const QRect& place) {
   store_ = QImage();
   column_ = 0;
   plainParts_.assign(static_cast<std::size_t>(client.height()), {ToQtRgb(class_.background), 0, client.width()});
+  plainTails_ = plainParts_;
   touched_.clear();
   Invalidate();
 }
@@ -192,8 +201,10 @@ void Surface::Touch(const QRect& area, std::optional<QRgb> plain) {
   const int left = std::max(area.left(), 0);
   const int right = std::min(area.right() + 1, clientSize_.width());
   for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), clientSize_.height() - 1); ++y) {
-    PlainSpan& part = plainParts_[static_cast<std::size_t>(y)];
+    const auto row = static_cast<std::size_t>(y);
+    PlainSpan& part = plainParts_[row];
     part = plain ? Joined(part, {*plain, left, right}) : Without(part, left, right);
+    plainTails_[row] = TailAfter(plainTails_[row], left, right, plain);
   }
   Show(area);
 }
@@ -201,11 +212,15 @@ void Surface::Touch(const QRect& area, std::optional<QRgb> plain) {
 void Surface::NotePlain(int y, const PlainSpan& part) {
   PlainSpan& known = plainParts_[static_cast<std::size_t>(y)];
   known = Joined(known, part);
+  PlainSpan& tail = plainTails_[static_cast<std::size_t>(y)];
+  tail = TailAfter(tail, part.left, part.right, part.colour);
 }
 
 void Surface::NoteDrawn(int y, int left, int right) {
   PlainSpan& known = plainParts_[static_cast<std::size_t>(y)];
   known = Without(known, left, right);
+  PlainSpan& tail = plainTails_[static_cast<std::size_t>(y)];
+  tail = TailAfter(tail, left, right, std::nullopt);
 }
 
 void Surface::Show(const QRect& area) {

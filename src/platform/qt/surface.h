@@ -70,6 +70,8 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   void Show(const QRect& area);
   // The part of a row that holds one colour alone, as far as drawing has told; and what a look at the pixels found.
   const PlainSpan& PlainPart(int y) const { return plainParts_[static_cast<std::size_t>(y)]; }
+  // The same for the part that reaches the row's end: empty where the last column is not known to be plain.
+  const PlainSpan& PlainTail(int y) const { return plainTails_[static_cast<std::size_t>(y)]; }
   void NotePlain(int y, const PlainSpan& part);
   void SetPlain(int y, const PlainSpan& part) { plainParts_[static_cast<std::size_t>(y)] = part; }
   void NoteDrawn(int y, int left, int right);
@@ -91,6 +93,7 @@ class Surface final : public std::enable_shared_from_this<Surface> {
   int column_ = 0;  // where pixels_ begins in store_
   std::vector<QRect> touched_;
   std::vector<PlainSpan> plainParts_;
+  std::vector<PlainSpan> plainTails_;
   bool invalid_ = true;
   bool destroyed_ = false;
 };
