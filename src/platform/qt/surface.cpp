@@ -200,11 +200,26 @@ void Surface::Paint() {
 void Surface::Touch(const QRect& area, std::optional<QRgb> plain) {
   const int left = std::max(area.left(), 0);
   const int right = std::min(area.right() + 1, clientSize_.width());
-  for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), clientSize_.height() - 1); ++y) {
+  const int top = std::max(area.top(), 0);
+  const int bottom = std::min(area.bottom(), clientSize_.height() - 1);
+  // Neighbouring rows mostly stood alike, and then they stand alike again: a tall, narrow fill, such as the profile's
+  // newest column, works each state out once.
+  PlainSpan partBefore;
+  PlainSpan tailBefore;
+  PlainSpan partAfter;
+  PlainSpan tailAfter;
+  for (int y = top; y <= bottom; ++y) {
     const auto row = static_cast<std::size_t>(y);
     PlainSpan& part = plainParts_[row];
-    part = plain ? Joined(part, {*plain, left, right}) : Without(part, left, right);
-    plainTails_[row] = TailAfter(plainTails_[row], left, right, plain);
+    PlainSpan& tail = plainTails_[row];
+    if (y == top || part != partBefore || tail != tailBefore) {
+      partBefore = part;
+      tailBefore = tail;
+      partAfter = plain ? Joined(part, {*plain, left, right}) : Without(part, left, right);
+      tailAfter = TailAfter(tail, left, right, plain);
+    }
+    part = partAfter;
+    tail = tailAfter;
   }
   Show(area);
 }

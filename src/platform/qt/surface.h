@@ -26,6 +26,7 @@ struct PlainSpan {
 
   int Width() const { return right - left; }
   bool Covers(int from, int to) const { return left <= from && to <= right; }
+  bool operator==(const PlainSpan&) const = default;
 };
 
 class Surface final : public std::enable_shared_from_this<Surface> {
