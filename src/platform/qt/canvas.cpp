@@ -189,13 +189,44 @@ std::pair<int, int> DifferingPart(const QRgb* one, const QRgb* other, int count)
   return {first, end};
 }
 
-// A few unchanged rows between two bands of changed ones cost less on the display than a band of their own.
-constexpr int kRowsOfABand = 8;
+// The rows that a sideways copy changed, which go to the display in bands: a few unchanged rows between two bands
+// cost less there than a band of their own.
+class ChangedBands {
+ public:
+  explicit ChangedBands(Surface& surface) : surface_(surface) {}
 
-// What is plain of a row once its columns [from - shift, end) are moved to [from, end + shift) and the rest is kept.
-PlainSpan PlainAfterShift(const PlainSpan& part, int from, int end, int shift) {
+  // Rows come in from the top down.
+  void Add(int y, int left, int right) {
+    if (top_ >= 0 && y - bottom_ > kRowsOfABand) Show();
+    if (top_ < 0) {
+      top_ = y;
+      left_ = left;
+      right_ = right;
+    }
+    bottom_ = y;
+    left_ = std::min(left_, left);
+    right_ = std::max(right_, right);
+  }
+
+  void Show() {
+    if (top_ >= 0) surface_.Show(QRect(left_, top_, right_ - left_, bottom_ - top_ + 1));
+    top_ = -1;
+  }
+
+ private:
+  static constexpr int kRowsOfABand = 8;
+
+  Surface& surface_;
+  int top_ = -1;  // none yet
+  int bottom_ = -1;
+  int left_ = 0;
+  int right_ = 0;
+};
+
+// What is plain of a row once its columns [-shift, end) are moved to [0, end + shift) and the rest is kept.
+PlainSpan PlainAfterShift(const PlainSpan& part, int end, int shift) {
   const int moved = end + shift;
-  const PlainSpan came = {part.colour, std::max(part.left + shift, from), std::min(part.right + shift, moved)};
+  const PlainSpan came = {part.colour, std::max(part.left + shift, 0), std::min(part.right + shift, moved)};
   const PlainSpan kept = {part.colour, std::max(part.left, moved), part.right};
   if (came.Width() > 0 && kept.Width() > 0 && came.right == kept.left) return {part.colour, came.left, kept.right};
   const PlainSpan& wider = came.Width() >= kept.Width() ? came : kept;
@@ -212,12 +243,7 @@ void SlideAlongRows(Surface& surface, const QRect& to, int shift) {
   const int width = surface.ClientSize().width();
   surface.Slide(columns);
   const PixelRows pixels(surface.Pixels());
-  // Rows that changed go to the display in bands, as with any sideways copy.
-  int bandTop = -1;
-  int bandBottom = -1;
-  const auto showBand = [&] {
-    if (bandTop >= 0) surface.Show(QRect(0, bandTop, end + shift, bandBottom - bandTop + 1));
-  };
+  ChangedBands changed(surface);
   for (int y = 0; y < surface.ClientSize().height(); ++y) {
     const PlainSpan part = surface.PlainPart(y);
     const PlainSpan& tail = surface.PlainTail(y);
@@ -229,23 +255,15 @@ void SlideAlongRows(Surface& surface, const QRect& to, int shift) {
       std::memmove(row + end - columns, row + end - 2 * columns,
                    static_cast<std::size_t>(width - end + columns) * sizeof(QRgb));
     }
-    if (!part.Covers(0, end)) {
-      if (bandTop >= 0 && y - bandBottom > kRowsOfABand) {
-        showBand();
-        bandTop = -1;
-      }
-      if (bandTop < 0) bandTop = y;
-      bandBottom = y;
-    }
-    surface.SetPlain(y, PlainAfterShift(part, 0, end, shift));
+    if (!part.Covers(0, end)) changed.Add(y, 0, end + shift);
+    surface.SetPlain(y, PlainAfterShift(part, end, shift));
   }
-  showBand();
+  changed.Show();
 }
 
 // Moves the pixels that end up in `to` by `shift` along their rows. A row that the shift leaves as it was, such as a
 // blank one or a grid line, need not go to the display, and one of a single colour where the shift reads and writes
-// need not even be looked at. Of a row that changes, only the part from its first change to its last is moved. Rows
-// that changed are shown in bands.
+// need not even be looked at. Of a row that changes, only the part from its first change to its last is moved.
 void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
   const PixelRows pixels(surface.Pixels());
   // The columns [spanLeft, spanRight) that the copy reads or writes, and the bytes that compare each pixel of them
@@ -253,7 +271,7 @@ void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
   const int spanLeft = std::min(to.left(), to.left() - shift);
   const int spanRight = std::max(to.right(), to.right() - shift) + 1;
   const auto neighbourBytes = static_cast<std::size_t>(spanRight - spanLeft - 1) * sizeof(QRgb);
-  QRect band;
+  ChangedBands changed(surface);
   for (int y = to.top(); y <= to.bottom(); ++y) {
     if (surface.PlainPart(y).Covers(spanLeft, spanRight)) continue;
     QRgb* into = pixels.At(to.left(), y);
@@ -266,15 +284,10 @@ void ShiftAlongRows(Surface& surface, const QRect& to, int shift) {
       continue;
     }
     std::memmove(into + from, out + from, static_cast<std::size_t>(till - from) * sizeof(QRgb));
-    const QRect changed(to.left() + from, y, till - from, 1);
-    surface.NoteDrawn(y, changed.left(), changed.right() + 1);
-    if (!band.isEmpty() && y - band.bottom() > kRowsOfABand) {
-      surface.Show(band);
-      band = {};
-    }
-    band |= changed;
+    surface.NoteDrawn(y, to.left() + from, to.left() + till);
+    changed.Add(y, to.left() + from, to.left() + till);
   }
-  surface.Show(band);
+  changed.Show();
 }
 
 }  // namespace

@@ -246,9 +246,9 @@ QImage MakeSharedPixels(QSize size) {
 QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QWidget& widget, QPoint offset) {
   SharingServer* server = SharingServer::Get();
   const QWindow* window = widget.window()->windowHandle();
-  const std::optional<Placing> segment = server != nullptr ? server->PlacingOf(pixels) : std::nullopt;
+  const std::optional<Placing> placing = server != nullptr ? server->PlacingOf(pixels) : std::nullopt;
   const std::optional<xcb_gcontext_t> context =
-      segment && window != nullptr && window->isExposed() && window->devicePixelRatio() == 1 && widget.isVisible()
+      placing && window != nullptr && window->isExposed() && window->devicePixelRatio() == 1 && widget.isVisible()
           ? server->ContextFor(static_cast<xcb_window_t>(window->winId()))
           : std::nullopt;
   if (!context) {
@@ -263,13 +263,13 @@ QRegion PutSharedPixels(const QImage& pixels, std::vector<QRect> areas, const QW
   for (const QRect& area : areas) {
     const QRegion shown = QRegion(area.translated(origin)) & uncovered;
     for (const QRect& place : shown) {
-      const QPoint from = place.topLeft() - origin + QPoint(segment->column, 0);
+      const QPoint from = place.topLeft() - origin + QPoint(placing->column, 0);
       xcb_shm_put_image(server->Connection(), static_cast<xcb_window_t>(window->winId()), *context,
                         static_cast<std::uint16_t>(pixels.bytesPerLine() * 8 / kBitsPerPixel),
                         static_cast<std::uint16_t>(pixels.height()), static_cast<std::uint16_t>(from.x()),
                         static_cast<std::uint16_t>(from.y()), static_cast<std::uint16_t>(place.width()),
                         static_cast<std::uint16_t>(place.height()), static_cast<std::int16_t>(place.x()),
-                        static_cast<std::int16_t>(place.y()), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->segment,
+                        static_cast<std::int16_t>(place.y()), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, placing->segment,
                         0);
     }
     if (shown.rectCount() != 1 || shown.boundingRect() != area.translated(origin))

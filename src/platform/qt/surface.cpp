@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kMostTouchedRects = 24;
 
 // How far a window that scrolls sideways slides before its pixels go back to the start of its rows: the profile
-// strip, which slides by a step of two columns, moves them once in 64 readings.
+// strip, at two columns a reading, moves them once in 64 readings.
 constexpr int kSlideRoom = 2 * Surface::kLongestSlide;
 
 QImage ViewOf(QImage& store, int column, QSize size) {
